@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Developer entry point: installs what is missing, builds and runs.
+#   ./dev.sh gallery [args]  build and start the gallery (headless screenshot without a display)
+#   ./dev.sh test            build and run the test suite
+#   ./dev.sh asan            build with AddressSanitizer + UndefinedBehaviorSanitizer and run it
+#   ./dev.sh bench           build and run the benchmarks
+#   ./dev.sh deps            install the Debian packages the build, tests and gallery need
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config git
+  libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev libsdl2-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  fonts-wine fonts-dejavu-core xvfb xdotool x11-apps clang libclang-rt-14-dev)
+
+JOBS=${JOBS:-$(nproc)}
+
+deps() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+configure() {  # configure DIR [cmake args]
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
+run_tests() {  # run_tests DIR
+  ctest --test-dir "$1" -j "$JOBS" --output-on-failure --timeout 600
+}
+
+case "${1:-}" in
+  deps) deps ;;
+  test)
+    deps
+    configure build
+    cmake --build build -j "$JOBS"
+    run_tests build ;;
+  asan)
+    deps
+    configure build-asan -DMORVANE_SANITIZE=ON
+    cmake --build build-asan -j "$JOBS"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan ;;
+  bench)
+    deps
+    configure build-bench -DCMAKE_BUILD_TYPE=Release -DMORVANE_BENCH=ON -DMORVANE_TESTS=OFF
+    cmake --build build-bench -j "$JOBS"
+    for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done ;;
+  gallery)
+    shift
+    deps
+    configure build
+    cmake --build build -j "$JOBS" --target morvane-gallery
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ $# -gt 0 ]; then
+      exec build/apps/gallery/morvane-gallery "$@"
+    else
+      mkdir -p out
+      build/apps/gallery/morvane-gallery --screenshot out/gallery.png
+      echo "no display: wrote out/gallery.png"
+    fi ;;
+  *)
+    sed -n '2,8p' "$0"; exit 2 ;;
+esac

@@ -1,0 +1,276 @@
+#include "gfx/Resample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace morvane {
+namespace {
+
+// Weights of one axis sum exactly to kWeightOne.
+constexpr int kWeightBits = 12;
+constexpr int kWeightOne = 1 << kWeightBits;
+
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
+    return -FloorDiv(-n, d);
+}
+
+// The continuous kernels, each with the radius outside which it is zero.
+struct TKernel {
+    double Radius;
+    double (*Weight)(double x);
+};
+
+double BoxWeight(double x) {
+    return x > -0.5 && x <= 0.5 ? 1.0 : 0.0;
+}
+double LinearWeight(double x) {
+    x = std::fabs(x);
+    return x < 1 ? 1 - x : 0;
+}
+double CosineWeight(double x) {
+    x = std::fabs(x);
+    return x < 1 ? (std::cos(std::numbers::pi * x) + 1) / 2 : 0;
+}
+double SplineWeight(double x) {  // the cubic B-spline
+    x = std::fabs(x);
+    if (x < 1) return (3 * x * x * x - 6 * x * x + 4) / 6;
+    if (x < 2) return (2 - x) * (2 - x) * (2 - x) / 6;
+    return 0;
+}
+double LanczosWeight(double x) {  // radius 3
+    x = std::fabs(x);
+    if (x < 1e-12) return 1;
+    if (x >= 3) return 0;
+    const double px = std::numbers::pi * x;
+    return 3 * std::sin(px) * std::sin(px / 3) / (px * px);
+}
+double MitchellWeight(double x) {  // B = C = 1/3
+    constexpr double B = 1.0 / 3, C = 1.0 / 3;
+    x = std::fabs(x);
+    if (x < 1)
+        return ((12 - 9 * B - 6 * C) * x * x * x + (-18 + 12 * B + 6 * C) * x * x + (6 - 2 * B)) /
+               6;
+    if (x < 2)
+        return ((-B - 6 * C) * x * x * x + (6 * B + 30 * C) * x * x + (-12 * B - 48 * C) * x +
+                (8 * B + 24 * C)) /
+               6;
+    return 0;
+}
+
+TKernel KernelOf(TStretchFilter filter) {
+    switch (filter) {
+        case sfDraft:
+            return {0.5, BoxWeight};
+        case sfLinear:
+            return {1, LinearWeight};
+        case sfCosine:
+            return {1, CosineWeight};
+        case sfSpline:
+            return {2, SplineWeight};
+        case sfLanczos:
+            return {3, LanczosWeight};
+        case sfMitchell:
+            return {2, MitchellWeight};
+        case sfNearest:
+            break;
+    }
+    return {0, nullptr};
+}
+
+// For every destination position of one axis: the source indexes it reads (First, First + 1,
+// …) and their integer weights.
+struct TAxisWeights {
+    std::vector<int> First;  // first source index per destination position
+    std::vector<int> Start;  // offset into Weights per destination position; one extra at end
+    std::vector<int> Weights;
+
+    int Count(int k) const { return Start[k + 1] - Start[k]; }
+    const int* WeightsOf(int k) const { return Weights.data() + Start[k]; }
+};
+
+// The axis mapping dstLen <- [srcStart, srcStart + srcLen) for destination positions
+// [from, to) (relative to the destination start); samples are clamped to [lo, hi).
+TAxisWeights BuildAxis(TStretchFilter filter, int srcStart, int srcLen, int dstLen, int from,
+                       int to, int lo, int hi) {
+    TAxisWeights axis;
+    const int n = to - from;
+    axis.First.reserve(n);
+    axis.Start.reserve(n + 1);
+    axis.Start.push_back(0);
+    const TKernel kernel = KernelOf(filter);
+    const auto onePoint = [&](int index) {
+        axis.First.push_back(std::clamp(index, lo, hi - 1));
+        axis.Weights.push_back(kWeightOne);
+        axis.Start.push_back(int(axis.Weights.size()));
+    };
+    // An axis that is not scaled is copied as it is, whatever the filter.
+    if (srcLen == dstLen || !kernel.Weight) {
+        for (int i = from; i < to; ++i) {
+            const std::int64_t offset =
+                srcLen == dstLen ? i
+                                 : (std::int64_t(2 * i + 1) * srcLen) / (std::int64_t(2) * dstLen);
+            onePoint(srcStart + int(offset));
+        }
+        return axis;
+    }
+    const double scale = double(srcLen) / dstLen;
+    const double stretch = std::max(scale, 1.0);  // widen the kernel when shrinking
+    const double support = kernel.Radius * stretch;
+    std::vector<double> taps;
+    for (int i = from; i < to; ++i) {
+        const double centre = srcStart + (i + 0.5) * scale - 0.5;
+        const int jFirst = int(std::ceil(centre - support));
+        const int jLast = int(std::floor(centre + support));
+        const int cFirst = std::clamp(jFirst, lo, hi - 1);
+        const int cLast = std::clamp(jLast, lo, hi - 1);
+        taps.assign(std::size_t(cLast - cFirst + 1), 0.0);
+        double total = 0;
+        for (int j = jFirst; j <= jLast; ++j) {
+            const double w = kernel.Weight((j - centre) / stretch);
+            taps[std::size_t(std::clamp(j, lo, hi - 1) - cFirst)] += w;
+            total += w;
+        }
+        if (std::fabs(total) < 1e-9) {
+            onePoint(int(std::floor(centre + 0.5)));
+            continue;
+        }
+        // Round to integers, then give the rounding remainder to the largest weight so the sum
+        // is exact and a constant image stays constant.
+        std::vector<int> ints(taps.size());
+        int sum = 0;
+        std::size_t largest = 0;
+        for (std::size_t t = 0; t < taps.size(); ++t) {
+            ints[t] = int(std::lround(taps[t] / total * kWeightOne));
+            sum += ints[t];
+            if (ints[t] > ints[largest]) largest = t;
+        }
+        ints[largest] += kWeightOne - sum;
+        std::size_t b = 0, e = ints.size();
+        while (b + 1 < e && ints[b] == 0) ++b;
+        while (e > b + 1 && ints[e - 1] == 0) --e;
+        axis.First.push_back(cFirst + int(b));
+        axis.Weights.insert(axis.Weights.end(), ints.begin() + std::ptrdiff_t(b),
+                            ints.begin() + std::ptrdiff_t(e));
+        axis.Start.push_back(int(axis.Weights.size()));
+    }
+    return axis;
+}
+
+// A premultiplied sample: colour × alpha and alpha × 255 share one scale (0 … 65025).
+struct TWide {
+    std::int32_t B = 0, G = 0, R = 0, A = 0;
+};
+
+constexpr std::int64_t kAlphaScale = std::int64_t(255) * kWeightOne;
+
+TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int64_t a) {
+    // a is alpha × 255 × kWeightOne; the colours carry the same factor.
+    if (a <= 0) return 0;
+    const std::int64_t alpha = std::min<std::int64_t>((a + kAlphaScale / 2) / kAlphaScale, 255);
+    if (alpha == 0) return 0;
+    const auto channel = [a](std::int64_t c) {
+        return std::clamp<std::int64_t>((c * 255 + a / 2) / a, 0, 255);
+    };
+    return (TColor32(alpha) << 24) | (TColor32(channel(r)) << 16) | (TColor32(channel(g)) << 8) |
+           TColor32(channel(b));
+}
+
+}  // namespace
+
+TRect MappedDestination(const TRect& dstRect, const TRect& srcRect, const TRect& srcArea) {
+    if (dstRect.IsEmpty() || srcRect.IsEmpty() || srcArea.IsEmpty()) return {};
+    // Position i (relative to the destination start) samples at srcStart + (2i + 1) * sw / 2dw.
+    const auto range = [](int dstLen, int srcStart, int srcLen, int areaLo, int areaHi) {
+        const std::int64_t sw = srcLen, dw = dstLen;
+        const std::int64_t first = CeilDiv(2 * (areaLo - std::int64_t(srcStart)) * dw - sw, 2 * sw);
+        const std::int64_t last = CeilDiv(2 * (areaHi - std::int64_t(srcStart)) * dw - sw, 2 * sw);
+        return std::pair<int, int>{int(std::clamp<std::int64_t>(first, 0, dw)),
+                                   int(std::clamp<std::int64_t>(last, 0, dw))};
+    };
+    const auto [x1, x2] =
+        range(dstRect.Width(), srcRect.Left, srcRect.Width(), srcArea.Left, srcArea.Right);
+    const auto [y1, y2] =
+        range(dstRect.Height(), srcRect.Top, srcRect.Height(), srcArea.Top, srcArea.Bottom);
+    const TRect r{dstRect.Left + x1, dstRect.Top + y1, dstRect.Left + x2, dstRect.Top + y2};
+    return r.IsEmpty() ? TRect{} : r;
+}
+
+void StretchPixels(const TBitmap32& source, const TRect& srcRect, const TRect& dstRect,
+                   const TRect& dstArea, TStretchFilter filter, std::vector<TColor32>& out) {
+    const TRect area = IntersectRect(srcRect, source.BoundsRect());
+    const int outW = dstArea.Width(), outH = dstArea.Height();
+    out.assign(std::size_t(std::max(outW, 0)) * std::size_t(std::max(outH, 0)), 0);
+    if (area.IsEmpty() || outW <= 0 || outH <= 0) return;
+
+    const int fromX = dstArea.Left - dstRect.Left, fromY = dstArea.Top - dstRect.Top;
+    const TAxisWeights hor = BuildAxis(filter, srcRect.Left, srcRect.Width(), dstRect.Width(),
+                                       fromX, fromX + outW, area.Left, area.Right);
+    const TAxisWeights ver = BuildAxis(filter, srcRect.Top, srcRect.Height(), dstRect.Height(),
+                                       fromY, fromY + outH, area.Top, area.Bottom);
+
+    // Nearest sampling picks source pixels as they are (colour kept even where alpha is 0).
+    if (filter == sfNearest ||
+        (srcRect.Width() == dstRect.Width() && srcRect.Height() == dstRect.Height())) {
+        for (int k = 0; k < outH; ++k) {
+            const TColor32* line = source.ScanLine(ver.First[k]);
+            TColor32* dst = out.data() + std::size_t(k) * std::size_t(outW);
+            for (int x = 0; x < outW; ++x) dst[x] = line[hor.First[x]];
+        }
+        return;
+    }
+
+    // Horizontal pass over the source rows the vertical weights read.
+    int rowLo = ver.First.front(), rowHi = rowLo;
+    for (int k = 0; k < outH; ++k) {
+        rowLo = std::min(rowLo, ver.First[k]);
+        rowHi = std::max(rowHi, ver.First[k] + ver.Count(k));
+    }
+    std::vector<TWide> rows(std::size_t(rowHi - rowLo) * std::size_t(outW));
+    constexpr std::int64_t kHalf = kWeightOne / 2;
+    for (int sy = rowLo; sy < rowHi; ++sy) {
+        const TColor32* line = source.ScanLine(sy);
+        TWide* dst = rows.data() + std::size_t(sy - rowLo) * std::size_t(outW);
+        for (int k = 0; k < outW; ++k) {
+            const int* w = hor.WeightsOf(k);
+            const TColor32* s = line + hor.First[k];
+            std::int64_t b = 0, g = 0, r = 0, a = 0;
+            for (int t = 0, n = hor.Count(k); t < n; ++t) {
+                const TColor32 p = s[t];
+                const std::int64_t pa = p >> 24;
+                b += w[t] * (std::int64_t(p & 0xFF) * pa);
+                g += w[t] * (std::int64_t((p >> 8) & 0xFF) * pa);
+                r += w[t] * (std::int64_t((p >> 16) & 0xFF) * pa);
+                a += w[t] * (pa * 255);
+            }
+            dst[k] = {
+                std::int32_t((b + kHalf) >> kWeightBits), std::int32_t((g + kHalf) >> kWeightBits),
+                std::int32_t((r + kHalf) >> kWeightBits), std::int32_t((a + kHalf) >> kWeightBits)};
+        }
+    }
+
+    // Vertical pass, then back to straight alpha.
+    for (int k = 0; k < outH; ++k) {
+        const int* w = ver.WeightsOf(k);
+        const int n = ver.Count(k);
+        const TWide* base = rows.data() + std::size_t(ver.First[k] - rowLo) * std::size_t(outW);
+        TColor32* dst = out.data() + std::size_t(k) * std::size_t(outW);
+        for (int x = 0; x < outW; ++x) {
+            std::int64_t b = 0, g = 0, r = 0, a = 0;
+            const TWide* s = base + x;
+            for (int t = 0; t < n; ++t, s += outW) {
+                b += std::int64_t(w[t]) * s->B;
+                g += std::int64_t(w[t]) * s->G;
+                r += std::int64_t(w[t]) * s->R;
+                a += std::int64_t(w[t]) * s->A;
+            }
+            dst[x] = Unpremultiply(b, g, r, a);
+        }
+    }
+}
+
+}  // namespace morvane

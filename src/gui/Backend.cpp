@@ -1,0 +1,41 @@
+#include "gui/Backend.h"
+
+#include "core/SysUtils.h"
+#include "gfx/Color32.h"
+#include "gui/Application.h"
+#include "gui/SystemInfo.h"
+
+namespace morvane {
+namespace {
+
+std::unique_ptr<IBackend>& BackendSlot() {
+    static std::unique_ptr<IBackend> slot;
+    return slot;
+}
+
+}  // namespace
+
+void SetBackend(std::unique_ptr<IBackend> backend) {
+    if (!backend) throw EInvalidArgument("SetBackend: no backend given");
+    if (HasBackend()) ResetBackend();
+    BackendSlot() = std::move(backend);
+    // System colours now follow the screen, wherever a TColor is resolved.
+    SetSysColorResolver(&ResolveSysColorFromScreen);
+}
+
+IBackend& Backend() {
+    if (!BackendSlot())
+        throw EInvalidOperation("no backend is set: call SetBackend() before using windows");
+    return *BackendSlot();
+}
+
+bool HasBackend() { return BackendSlot() != nullptr; }
+
+void ResetBackend() {
+    // The application's forms and timers go first: they still talk to the backend.
+    Application().Reset();
+    SetSysColorResolver(nullptr);
+    BackendSlot().reset();
+}
+
+}  // namespace morvane

@@ -1,0 +1,59 @@
+#pragma once
+// The application's timers (held by TApplication; gui/Timers.h has the public functions).
+//
+// A timer is known by its key: the window or component it belongs to, its id, and its kind,
+// so window timers, system timers and component timers never clash. Due timers fire one at a
+// time in order of due time, then of creation; setting a timer again counts as creating it.
+// A timer is re-armed from the moment it fires, before its action runs, so an action may kill
+// or set again any timer (its own included) and the queue stays consistent.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace morvane {
+
+enum class TTimerKind { Window, System, Component };
+
+struct TTimerKey {
+    std::uintptr_t owner = 0;  // a window handle or a component's address
+    std::uintptr_t id = 0;
+    TTimerKind kind = TTimerKind::Window;
+    friend bool operator==(const TTimerKey&, const TTimerKey&) = default;
+};
+
+class TTimerQueue {
+public:
+    using TAction = std::function<void()>;
+
+    // Starts the timer (or restarts it with the new interval): it is next due at now + interval.
+    // Intervals below 1 ms count as 1 ms.
+    void Set(const TTimerKey& key, std::int64_t now, std::int64_t intervalMs, TAction action);
+    // Returns false when no such timer runs.
+    bool Kill(const TTimerKey& key);
+    // Stops every timer of the kind that belongs to the owner.
+    void KillOwner(TTimerKind kind, std::uintptr_t owner);
+    void Clear() { FTimers.clear(); }
+
+    bool Contains(const TTimerKey& key) const;
+    std::size_t Count() const { return FTimers.size(); }
+    // The earliest due time of all timers, or nullopt without timers.
+    std::optional<std::int64_t> NextDue() const;
+    // Fires the first timer due at or before dueBy: re-arms it at now + its interval, then runs
+    // its action. Returns false when none is due.
+    bool FireNext(std::int64_t dueBy, std::int64_t now);
+
+private:
+    struct TEntry {
+        TTimerKey key;
+        std::int64_t intervalMs;
+        std::int64_t due;
+        std::uint64_t order;  // creation order among timers due at the same time
+        TAction action;
+    };
+    std::vector<TEntry> FTimers;
+    std::uint64_t FNextOrder = 0;
+};
+
+}  // namespace morvane

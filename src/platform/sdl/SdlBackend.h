@@ -1,0 +1,24 @@
+#pragma once
+// The SDL2 backend: real windows, real input and real time. A program picks it at start-up:
+//
+//     if (SdlDisplayAvailable()) SetBackend(CreateSdlBackend());
+//
+// Nothing here touches SDL before CreateSdlBackend is called, so linking this library into a
+// program that never uses it (or a test suite without a display) costs nothing.
+
+#include <memory>
+
+#include "gui/Backend.h"
+
+namespace morvane {
+
+// Initialises SDL's video and event subsystems and returns the backend; SDL is shut down when
+// the backend is destroyed. One SDL backend exists at a time. Throws Exception with a readable
+// message when no display can be opened.
+std::unique_ptr<IBackend> CreateSdlBackend();
+
+// True when a real display can be opened (X11 or Wayland). SDL's dummy and offscreen video
+// drivers do not count: a program that finds no display renders headless instead.
+bool SdlDisplayAvailable();
+
+}  // namespace morvane

@@ -1,0 +1,88 @@
+#pragma once
+// One native window of the SDL backend: a form, a popup menu or a hint window, with its
+// renderer and the streaming texture that holds the last presented back buffer.
+
+#include <cstdint>
+#include <optional>
+
+#include "gui/Backend.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace morvane::sdl {
+
+class TSdlBackend;
+
+class TSdlWindow final : public INativeWindow {
+public:
+    TSdlWindow(TSdlBackend& backend, TNativeWindowKind kind, INativeWindowHost& host);
+    ~TSdlWindow() override;
+    TSdlWindow(const TSdlWindow&) = delete;
+    TSdlWindow& operator=(const TSdlWindow&) = delete;
+
+    void SetTitle(const std::string& title) override;
+    void SetBounds(const TRect& screenBounds) override;
+    TRect Bounds() const override;
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override { return FVisible; }
+    void SetShowState(TNativeShowState state) override;
+    TNativeShowState ShowState() const override;
+    void SetEnabled(bool enabled) override { FEnabled = enabled; }
+    void Present(const TBitmap32& backBuffer, const TRegion& damage) override;
+    void CaptureMouse(bool capture) override;
+    void Focus() override;
+
+    // The window manager's frame around the client area (thickness per side; all zero for
+    // borderless windows and before the window manager has framed the window).
+    TRect FrameExtents() const;
+    TSize ClientSize() const;
+    TPoint ClientOrigin() const;  // the client area's top-left in screen coordinates
+
+    // For the backend's event dispatch.
+    std::uint32_t Id() const { return FId; }
+    TNativeWindowKind Kind() const { return FKind; }
+    INativeWindowHost& Host() const { return FHost; }
+    bool Enabled() const { return FEnabled; }
+    // The bounds to tell the host about, when they (or the client size within them) differ
+    // from what it last learnt.
+    std::optional<TRect> TakeBoundsChange();
+    // The show state to tell the host about, when it differs from what the host last learnt.
+    std::optional<TNativeShowState> TakeShowStateChange();
+    // Applies bounds that were set while the window was maximised or minimised.
+    void ApplyRestoredBounds();
+    // Shows the last presented picture again; false when there is none and the host must paint.
+    bool Redraw();
+    // The renderer lost its textures: the next Present uploads everything.
+    void DropTexture();
+    // Turns a wheel movement in notches (fractions for precise devices) into whole units of 120.
+    int TakeWheelDelta(float notches);
+    // The backend is shutting down before this window: let go of every SDL object now.
+    void Detach();
+
+private:
+    void ApplyBounds(const TRect& outer);
+    void EnsureTexture(int width, int height);
+    void Render();
+
+    TSdlBackend* FBackend;
+    TNativeWindowKind FKind;
+    INativeWindowHost& FHost;
+    TWindowPtr FWindow;
+    TRendererPtr FRenderer;
+    TTexturePtr FTexture;
+    std::uint32_t FId = 0;
+    int FTextureWidth = 0;
+    int FTextureHeight = 0;
+    bool FHasPicture = false;
+    bool FVisible = false;
+    bool FEnabled = true;
+    TNativeShowState FPendingState = TNativeShowState::Normal;
+    TRect FKnownBounds;  // what the host asked for or was last told
+    TSize FKnownClient;
+    TNativeShowState FKnownState = TNativeShowState::Normal;
+    TRect FFrameAtSetBounds;            // the frame SetBounds allowed for
+    std::optional<TRect> FRestoreTo;    // bounds set while maximised or minimised
+    float FWheelRest = 0;               // unsent fractions of a wheel unit
+};
+
+}  // namespace morvane::sdl

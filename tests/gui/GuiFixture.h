@@ -1,0 +1,71 @@
+#pragma once
+// GuiTest: every GUI test runs on a fresh headless backend.
+//
+// SetUp installs the backend and makes exceptions that escape handlers leave the loop (so a
+// failing handler fails the test); TearDown ends the session: the forms and components owned
+// by Application() are freed, posted messages and timers dropped, the backend reset. Forms a
+// test holds itself must be gone by then (locals are; a derived fixture frees its members in
+// its own TearDown before calling this one).
+//
+//     TEST_F(GuiTest, Something) {
+//         auto* form = new TForm(&Application());
+//         form->Show();
+//         PumpIdle();                      // handle what is queued and paint
+//         auto pixels = FormPixels(*form); // what the window shows
+//         AdvanceTime(100);                // timers due on the way fire at their due times
+//     }
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "gfx/Bitmap32.h"
+#include "gui/Application.h"
+#include "gui/Backend.h"
+#include "gui/Forms.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace morvane {
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto backend = std::make_unique<THeadlessBackend>();
+        FHeadless = backend.get();
+        SetBackend(std::move(backend));
+        Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
+    }
+
+    void TearDown() override {
+        FHeadless = nullptr;
+        ResetBackend();
+    }
+
+    THeadlessBackend& Headless() { return *FHeadless; }
+
+    // Moves the virtual clock forward, firing every timer due on the way at its due time.
+    void AdvanceTime(std::int64_t ms) { Headless().AdvanceTime(ms); }
+
+    // Handles everything queued (posted messages, native events, due timers) and paints.
+    void PumpIdle() { Application().ProcessMessages(); }
+
+    // The native window of a form; raises EInvalidOperation when it has none yet.
+    THeadlessWindow& WindowOf(const TForm& form) {
+        THeadlessWindow* window = Headless().WindowOf(form);
+        if (!window) throw EInvalidOperation("the form has no native window (never shown?)");
+        return *window;
+    }
+
+    // A copy of what the form's window shows now (call PumpIdle first to paint what is due).
+    std::unique_ptr<TBitmap32> FormPixels(const TForm& form) {
+        auto copy = std::make_unique<TBitmap32>();
+        copy->Assign(WindowOf(form).Pixels());
+        return copy;
+    }
+
+private:
+    THeadlessBackend* FHeadless = nullptr;
+};
+
+}  // namespace morvane

@@ -11,6 +11,23 @@
 namespace morvane {
 namespace {
 
+// MergeReg, with the common cases first: a fully transparent or opaque foreground, and an
+// opaque background, where "over" is one weighted mix per colour channel (red and blue are
+// mixed side by side in one word; each 16-bit field stays below 65536, and
+// (x + 1 + (x >> 8)) >> 8 is x / 255 for every x it meets).
+inline TColor32 Over(TColor32 f, TColor32 b) {
+    const TColor32 fa = f >> 24;
+    if (fa == 0) return b;
+    if (fa == 255) return f;
+    if ((b >> 24) != 255) return MergeReg(f, b);
+    const TColor32 ba = 255 - fa;
+    const TColor32 rb = (f & 0x00FF00FFu) * fa + (b & 0x00FF00FFu) * ba + 0x007F007Fu;
+    const TColor32 g = ((f >> 8) & 0xFFu) * fa + ((b >> 8) & 0xFFu) * ba + 0x7Fu;
+    const TColor32 rbMix = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    const TColor32 gMix = ((g + 1 + (g >> 8)) >> 8) << 8;
+    return 0xFF000000u | rbMix | gMix;
+}
+
 // Puts a row of source pixels onto a row of the target by draw mode and master alpha.
 void CombineRow(TColor32* dst, const TColor32* src, int count, TDrawMode mode, unsigned master) {
     if (mode == dmOpaque) {
@@ -22,10 +39,10 @@ void CombineRow(TColor32* dst, const TColor32* src, int count, TDrawMode mode, u
         return;
     }
     if (master >= 255) {
-        for (int i = 0; i < count; ++i) dst[i] = MergeReg(src[i], dst[i]);
+        for (int i = 0; i < count; ++i) dst[i] = Over(src[i], dst[i]);
         return;
     }
-    for (int i = 0; i < count; ++i) dst[i] = MergeReg(ScaleAlpha(src[i], int(master)), dst[i]);
+    for (int i = 0; i < count; ++i) dst[i] = Over(ScaleAlpha(src[i], int(master)), dst[i]);
 }
 
 }  // namespace
@@ -50,7 +67,7 @@ void TBitmap32::SetSize(int width, int height) {
 }
 
 void TBitmap32::BlendPixelS(int x, int y, TColor32 c) {
-    if (InBounds(x, y)) SetPixel(x, y, MergeReg(c, Pixel(x, y)));
+    if (InBounds(x, y)) SetPixel(x, y, Over(c, Pixel(x, y)));
 }
 
 void TBitmap32::Clear(TColor32 c) {
@@ -75,7 +92,7 @@ void TBitmap32::FillRectTS(const TRect& rect, TColor32 c) {
     if (r.IsEmpty()) return;
     for (int y = r.Top; y < r.Bottom; ++y) {
         TColor32* line = ScanLine(y);
-        for (int x = r.Left; x < r.Right; ++x) line[x] = MergeReg(c, line[x]);
+        for (int x = r.Left; x < r.Right; ++x) line[x] = Over(c, line[x]);
     }
 }
 

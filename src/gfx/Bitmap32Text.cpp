@@ -31,9 +31,13 @@ void TBitmap32::RenderText(int x, int y, std::string_view text, int aaLevel, TCo
     DrawBitmapText(*this, x, y, text, aaLevel == 0 ? trMonochrome : trAntialiased, colour);
 }
 
-int TBitmap32::TextWidth(std::string_view text) { return TextExtent(text).cx; }
+int TBitmap32::TextWidth(std::string_view text) {
+    return TextExtent(text).cx;
+}
 
-int TBitmap32::TextHeight(std::string_view text) { return TextExtent(text).cy; }
+int TBitmap32::TextHeight(std::string_view text) {
+    return TextExtent(text).cy;
+}
 
 TSize TBitmap32::TextExtent(std::string_view text) {
     return TextEngine::Extent(TextEngine::Resolve(Font()), text);

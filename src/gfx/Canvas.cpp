@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gfx/Bitmap32.h"
+#include "gfx/Coords.h"
 #include "gfx/Resample.h"
 
 namespace morvane {
@@ -158,7 +159,7 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::Attach(TBitmap32* target, TPoint origin, const TRegion& clip) {
     FTarget = target;
-    FOrigin = origin;
+    FOrigin = ClampPoint(origin);
     FClip = clip;
     if (target)
         FClip.Intersect(target->BoundsRect());
@@ -176,6 +177,10 @@ void TCanvas::Detach() {
     FClip.Clear();
 }
 
+TRect TCanvas::Placed(const TRect& r) const {
+    return OffsetRect(ClampRect(r), FOrigin.X, FOrigin.Y);
+}
+
 TRect TCanvas::ClipRect() const {
     const TRect bounds = FClip.Bounds();
     if (bounds.IsEmpty()) return {};
@@ -184,15 +189,15 @@ TRect TCanvas::ClipRect() const {
 
 void TCanvas::SetClipRect(const TRect& r) {
     if (!FTarget) return;
-    FClip.SetRect(IntersectRect(OffsetRect(r, FOrigin.X, FOrigin.Y), FTarget->BoundsRect()));
+    FClip.SetRect(IntersectRect(Placed(r), FTarget->BoundsRect()));
 }
 
 void TCanvas::ExcludeClipRect(const TRect& r) {
-    FClip.Exclude(OffsetRect(r, FOrigin.X, FOrigin.Y));
+    FClip.Exclude(Placed(r));
 }
 
 void TCanvas::IntersectClipRect(const TRect& r) {
-    FClip.Intersect(OffsetRect(r, FOrigin.X, FOrigin.Y));
+    FClip.Intersect(Placed(r));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,9 +205,10 @@ void TCanvas::IntersectClipRect(const TRect& r) {
 
 void TCanvas::PaintSpan(int y, int x1, int x2, TColor32 color, TPenMode mode) {
     if (!FTarget || x2 <= x1) return;
-    const int ty = y + FOrigin.Y;
+    const int ty = ClampCoord(y) + FOrigin.Y;
     if (ty < 0 || ty >= FTarget->Height()) return;
-    const int tx1 = std::max(x1 + FOrigin.X, 0), tx2 = std::min(x2 + FOrigin.X, FTarget->Width());
+    const int tx1 = std::max(ClampCoord(x1) + FOrigin.X, 0);
+    const int tx2 = std::min(ClampCoord(x2) + FOrigin.X, FTarget->Width());
     TColor32* line = FTarget->ScanLine(ty);
     for (const TRect& clip : FClip.Rects()) {
         if (ty < clip.Top || ty >= clip.Bottom) continue;
@@ -213,7 +219,7 @@ void TCanvas::PaintSpan(int y, int x1, int x2, TColor32 color, TPenMode mode) {
 
 void TCanvas::PaintRect(const TRect& r, TColor32 color, TPenMode mode) {
     if (!FTarget || r.IsEmpty()) return;
-    const TRect placed = IntersectRect(OffsetRect(r, FOrigin.X, FOrigin.Y), FTarget->BoundsRect());
+    const TRect placed = IntersectRect(Placed(r), FTarget->BoundsRect());
     if (placed.IsEmpty()) return;
     for (const TRect& clip : FClip.Rects()) {
         const TRect part = IntersectRect(placed, clip);
@@ -238,7 +244,7 @@ void TCanvas::FrameRect(const TRect& r) {
 
 TColor TCanvas::Pixels(int x, int y) const {
     if (!FTarget) return clNone;
-    const TPoint p{x + FOrigin.X, y + FOrigin.Y};
+    const TPoint p{ClampCoord(x) + FOrigin.X, ClampCoord(y) + FOrigin.Y};
     if (!FTarget->InBounds(p.X, p.Y) || !FClip.Contains(p)) return clNone;
     return WinColor(FTarget->Pixel(p.X, p.Y));
 }
@@ -250,10 +256,10 @@ void TCanvas::SetPixels(int x, int y, TColor c) {
 // ---------------------------------------------------------------------------------------------
 // Copies
 
-bool TCanvas::Blit(const TRect& dest, const TBitmap32* source, const TRect& src, unsigned rop) {
+bool TCanvas::Blit(const TRect& dest, const TBitmap32* source, const TRect& srcRect, unsigned rop) {
     if (!FTarget || !KnownRop(rop)) return false;
     if (dest.IsEmpty()) return true;
-    const TRect placed = OffsetRect(dest, FOrigin.X, FOrigin.Y);
+    const TRect placed = Placed(dest), src = ClampRect(srcRect);
     const TRect reach = IntersectRect(FClip.Bounds(), FTarget->BoundsRect());
     if (!NeedsSource(rop)) {
         const TColor32 pattern = rop == PATINVERT ? Color32(FBrush.Color()) & 0x00FFFFFFu : 0;
@@ -289,7 +295,7 @@ bool TCanvas::Blit(const TRect& dest, const TBitmap32* source, const TRect& src,
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& src) {
     if (!source.FTarget) return;
-    Blit(dest, source.FTarget, OffsetRect(src, source.FOrigin.X, source.FOrigin.Y), SRCCOPY);
+    Blit(dest, source.FTarget, source.Placed(src), SRCCOPY);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TBitmap32& source, const TRect& src) {
@@ -355,10 +361,11 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
 bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
             unsigned rop) {
     if (!dest) return false;
-    const TBitmap32* bitmap = source ? source->FTarget : nullptr;
-    const TPoint origin = source ? source->FOrigin : TPoint{};
-    return dest->Blit(Bounds(x, y, width, height), bitmap,
-                      Bounds(sx + origin.X, sy + origin.Y, width, height), rop);
+    width = ClampCoord(width);
+    height = ClampCoord(height);
+    const TRect src = Bounds(ClampCoord(sx), ClampCoord(sy), width, height);
+    return dest->Blit(Bounds(ClampCoord(x), ClampCoord(y), width, height),
+                      source ? source->FTarget : nullptr, source ? source->Placed(src) : src, rop);
 }
 
 bool RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {

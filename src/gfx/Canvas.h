@@ -150,6 +150,8 @@ private:
     friend bool BitBlt(TCanvas* dest, int x, int y, int width, int height, TCanvas* source, int sx,
                        int sy, unsigned rop);
 
+    // A rectangle in canvas coordinates moved to target coordinates.
+    TRect Placed(const TRect& r) const;
     // Writes the half-open run [x1, x2) of canvas row y, or a rectangle, through the clip
     // region by pen mode; the pixels become opaque.
     void PaintSpan(int y, int x1, int x2, TColor32 color, TPenMode mode);

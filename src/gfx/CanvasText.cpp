@@ -18,13 +18,12 @@ bool OpaqueText(TCanvas& canvas) {
 }
 
 // One line at (x, y) in canvas coordinates through clip (target coordinates).
-void DrawLine(TCanvas& canvas, const TRegion& clip, int x, int y, std::string_view text,
-              int mark, bool fillCell) {
+void DrawLine(TCanvas& canvas, const TRegion& clip, int x, int y, std::string_view text, int mark,
+              bool fillCell) {
     TTextDrawOptions options;
     options.Colour = Color32(canvas.Font().Color());
     options.Compose = tcOpaque;
-    options.Rendering =
-        canvas.Font().Quality() == fqNonAntialiased ? trMonochrome : trAntialiased;
+    options.Rendering = canvas.Font().Quality() == fqNonAntialiased ? trMonochrome : trAntialiased;
     options.MarkIndex = mark;
     options.FillCell = fillCell;
     options.CellColour = Color32(canvas.Brush().Color());
@@ -59,9 +58,13 @@ void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text) {
     DrawLine(*this, ClipTo(*this, r), x, y, text, -1, false);
 }
 
-int TCanvas::TextWidth(std::string_view text) const { return TextExtent(text).cx; }
+int TCanvas::TextWidth(std::string_view text) const {
+    return TextExtent(text).cx;
+}
 
-int TCanvas::TextHeight(std::string_view text) const { return TextExtent(text).cy; }
+int TCanvas::TextHeight(std::string_view text) const {
+    return TextExtent(text).cy;
+}
 
 TSize TCanvas::TextExtent(std::string_view text) const {
     return TextEngine::Extent(TextEngine::Resolve(FFont), text);

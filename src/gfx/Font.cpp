@@ -46,9 +46,13 @@ void TFont::SetName(const std::string& name) {
 
 // As on the classic platform, a positive (cell) height reads back as a negative size, so
 // SetSize(Size()) always restores the height it came from.
-int TFont::Size() const { return -MulDiv(FHeight, 72, kScreenPixelsPerInch); }
+int TFont::Size() const {
+    return -MulDiv(FHeight, 72, kScreenPixelsPerInch);
+}
 
-void TFont::SetSize(int points) { SetHeight(-MulDiv(points, kScreenPixelsPerInch, 72)); }
+void TFont::SetSize(int points) {
+    SetHeight(-MulDiv(points, kScreenPixelsPerInch, 72));
+}
 
 void TFont::SetHeight(int height) {
     if (height == FHeight) return;

@@ -17,7 +17,7 @@ namespace {
 // One FreeType library for the process; every face keeps it alive, so faces may outlive any
 // other static that holds them.
 class TFtLibrary {
-public:
+  public:
     TFtLibrary() {
         if (FT_Init_FreeType(&FLibrary) != 0) FLibrary = nullptr;
     }
@@ -33,11 +33,13 @@ public:
         return library;
     }
 
-private:
+  private:
     FT_Library FLibrary = nullptr;
 };
 
-FT_Fixed ToFixed(double v) { return FT_Fixed(std::lround(v * 65536.0)); }
+FT_Fixed ToFixed(double v) {
+    return FT_Fixed(std::lround(v * 65536.0));
+}
 
 // The slant of a synthesised italic, about 12 degrees.
 constexpr FT_Fixed kObliqueShear = 0x0366A;
@@ -93,7 +95,9 @@ struct TFontFace::TFreeType {
     }
 };
 
-TFontFace::TFontFace() : FFt(std::make_unique<TFreeType>()) { FLatinAdvance.fill(-1); }
+TFontFace::TFontFace() : FFt(std::make_unique<TFreeType>()) {
+    FLatinAdvance.fill(-1);
+}
 
 TFontFace::~TFontFace() = default;
 
@@ -158,8 +162,8 @@ const TGlyphMask& TFontFace::Mask(char32_t c, bool mono) {
     return *mask;
 }
 
-TGlyphMask TFontFace::TransformedMask(char32_t c, bool mono, const TGlyphTransform& t,
-                                      double fx, double fy) {
+TGlyphMask TFontFace::TransformedMask(char32_t c, bool mono, const TGlyphTransform& t, double fx,
+                                      double fy) {
     return Render(GlyphIndex(c), mono, &t, fx, fy);
 }
 

@@ -62,7 +62,7 @@ struct TGlyphTransform {
 // pixels from the hinted outlines; masks come from the same outlines (embedded bitmaps are
 // not used, so anti-aliased and monochrome text measure alike).
 class TFontFace {
-public:
+  public:
     // Never null: a file that cannot be opened gives a face without glyphs.
     static std::unique_ptr<TFontFace> Open(const std::string& path, int index, int em64,
                                            unsigned synth);
@@ -84,7 +84,7 @@ public:
     TGlyphMask TransformedMask(char32_t c, bool mono, const TGlyphTransform& t, double fx,
                                double fy);
 
-private:
+  private:
     struct TFreeType;
     struct TGlyph {
         int Advance = 0;
@@ -108,7 +108,7 @@ private:
 
 // What a handle points to: a TFont's request resolved to a cached face and its metrics.
 class TResolvedFont {
-public:
+  public:
     TFontFace* Face = nullptr;
     TTextMetrics Metrics;
     TFontFaceInfo Info;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <unordered_map>
 
 namespace morvane {
 namespace {
@@ -93,6 +94,48 @@ struct TAxisWeights {
     const int* WeightsOf(int k) const { return Weights.data() + Start[k]; }
 };
 
+// The integer weights of one destination position, from source index base + Offset on.
+struct TTaps {
+    int Offset = 0;
+    std::vector<int> Weights;
+};
+
+// Weighs the taps base + relFirst … base + relLast of a centre at base + frac, folding taps
+// outside [base + cLo, base + cHi] onto that range's ends (the edge pixels repeat).
+void Weigh(const TKernel& kernel, double stretch, double frac, int relFirst, int relLast, int cLo,
+           int cHi, std::vector<double>& scratch, TTaps& out) {
+    const int first = std::clamp(relFirst, cLo, cHi), last = std::clamp(relLast, cLo, cHi);
+    scratch.assign(std::size_t(last - first + 1), 0.0);
+    double total = 0;
+    for (int j = relFirst; j <= relLast; ++j) {
+        const double w = kernel.Weight((j - frac) / stretch);
+        scratch[std::size_t(std::clamp(j, cLo, cHi) - first)] += w;
+        total += w;
+    }
+    out.Weights.clear();
+    if (std::fabs(total) < 1e-9) {  // cannot happen with these kernels; take the nearest pixel
+        out.Offset = std::clamp(int(std::floor(frac + 0.5)), cLo, cHi);
+        out.Weights.push_back(kWeightOne);
+        return;
+    }
+    // Round to integers, then give the rounding remainder to the largest weight so the sum is
+    // exact and a constant image stays constant.
+    int sum = 0;
+    std::size_t largest = 0;
+    for (std::size_t t = 0; t < scratch.size(); ++t) {
+        out.Weights.push_back(int(std::lround(scratch[t] / total * kWeightOne)));
+        sum += out.Weights[t];
+        if (out.Weights[t] > out.Weights[largest]) largest = t;
+    }
+    out.Weights[largest] += kWeightOne - sum;
+    std::size_t b = 0, e = out.Weights.size();
+    while (b + 1 < e && out.Weights[b] == 0) ++b;
+    while (e > b + 1 && out.Weights[e - 1] == 0) --e;
+    out.Weights.erase(out.Weights.begin() + std::ptrdiff_t(e), out.Weights.end());
+    out.Weights.erase(out.Weights.begin(), out.Weights.begin() + std::ptrdiff_t(b));
+    out.Offset = first + int(b);
+}
+
 // The axis mapping dstLen <- [srcStart, srcStart + srcLen) for destination positions
 // [from, to) (relative to the destination start); samples are clamped to [lo, hi).
 TAxisWeights BuildAxis(TStretchFilter filter, int srcStart, int srcLen, int dstLen, int from,
@@ -118,44 +161,35 @@ TAxisWeights BuildAxis(TStretchFilter filter, int srcStart, int srcLen, int dstL
         }
         return axis;
     }
-    const double scale = double(srcLen) / dstLen;
-    const double stretch = std::max(scale, 1.0);  // widen the kernel when shrinking
+    // Position i has its centre at srcStart + base + phase / (2 dstLen), with base and phase
+    // integers; positions of equal phase share their weights unless the source edge cuts them.
+    const std::int64_t twoDst = 2 * std::int64_t(dstLen);
+    const double stretch = std::max(double(srcLen) / dstLen, 1.0);  // widen when shrinking
     const double support = kernel.Radius * stretch;
-    std::vector<double> taps;
+    std::unordered_map<std::int64_t, TTaps> byPhase;
+    std::vector<double> scratch;
+    TTaps cut;
     for (int i = from; i < to; ++i) {
-        const double centre = srcStart + (i + 0.5) * scale - 0.5;
-        const int jFirst = int(std::ceil(centre - support));
-        const int jLast = int(std::floor(centre + support));
-        const int cFirst = std::clamp(jFirst, lo, hi - 1);
-        const int cLast = std::clamp(jLast, lo, hi - 1);
-        taps.assign(std::size_t(cLast - cFirst + 1), 0.0);
-        double total = 0;
-        for (int j = jFirst; j <= jLast; ++j) {
-            const double w = kernel.Weight((j - centre) / stretch);
-            taps[std::size_t(std::clamp(j, lo, hi - 1) - cFirst)] += w;
-            total += w;
+        const std::int64_t num = (2 * std::int64_t(i) + 1) * srcLen - dstLen;
+        const std::int64_t base = FloorDiv(num, twoDst), phase = num - base * twoDst;
+        const double frac = double(phase) / double(twoDst);
+        const int relFirst = int(std::ceil(frac - support));
+        const int relLast = int(std::floor(frac + support));
+        const int absBase = srcStart + int(base);
+        const TTaps* taps = nullptr;
+        if (absBase + relFirst >= lo && absBase + relLast <= hi - 1) {
+            auto [it, fresh] = byPhase.try_emplace(phase);
+            if (fresh)
+                Weigh(kernel, stretch, frac, relFirst, relLast, relFirst, relLast, scratch,
+                      it->second);
+            taps = &it->second;
+        } else {
+            Weigh(kernel, stretch, frac, relFirst, relLast, lo - absBase, hi - 1 - absBase, scratch,
+                  cut);
+            taps = &cut;
         }
-        if (std::fabs(total) < 1e-9) {
-            onePoint(int(std::floor(centre + 0.5)));
-            continue;
-        }
-        // Round to integers, then give the rounding remainder to the largest weight so the sum
-        // is exact and a constant image stays constant.
-        std::vector<int> ints(taps.size());
-        int sum = 0;
-        std::size_t largest = 0;
-        for (std::size_t t = 0; t < taps.size(); ++t) {
-            ints[t] = int(std::lround(taps[t] / total * kWeightOne));
-            sum += ints[t];
-            if (ints[t] > ints[largest]) largest = t;
-        }
-        ints[largest] += kWeightOne - sum;
-        std::size_t b = 0, e = ints.size();
-        while (b + 1 < e && ints[b] == 0) ++b;
-        while (e > b + 1 && ints[e - 1] == 0) --e;
-        axis.First.push_back(cFirst + int(b));
-        axis.Weights.insert(axis.Weights.end(), ints.begin() + std::ptrdiff_t(b),
-                            ints.begin() + std::ptrdiff_t(e));
+        axis.First.push_back(absBase + taps->Offset);
+        axis.Weights.insert(axis.Weights.end(), taps->Weights.begin(), taps->Weights.end());
         axis.Start.push_back(int(axis.Weights.size()));
     }
     return axis;
@@ -169,15 +203,17 @@ struct TWide {
 constexpr std::int64_t kAlphaScale = std::int64_t(255) * kWeightOne;
 
 TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int64_t a) {
-    // a is alpha × 255 × kWeightOne; the colours carry the same factor.
+    // a is alpha × 255 × kWeightOne; the colours carry the same factor, so colour = c × 255 / a.
     if (a <= 0) return 0;
     const std::int64_t alpha = std::min<std::int64_t>((a + kAlphaScale / 2) / kAlphaScale, 255);
     if (alpha == 0) return 0;
-    const auto channel = [a](std::int64_t c) {
-        return std::clamp<std::int64_t>((c * 255 + a / 2) / a, 0, 255);
+    // Where the quotient is a whole number (a constant image) the tiny error of the reciprocal
+    // stays far from the rounding point.
+    const double scale = 255.0 / double(a);
+    const auto channel = [scale](std::int64_t c) {
+        return TColor32(std::clamp(std::floor(double(c) * scale + 0.5), 0.0, 255.0));
     };
-    return (TColor32(alpha) << 24) | (TColor32(channel(r)) << 16) | (TColor32(channel(g)) << 8) |
-           TColor32(channel(b));
+    return (TColor32(alpha) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
 }
 
 }  // namespace
@@ -231,44 +267,55 @@ void StretchPixels(const TBitmap32& source, const TRect& srcRect, const TRect& d
         rowHi = std::max(rowHi, ver.First[k] + ver.Count(k));
     }
     std::vector<TWide> rows(std::size_t(rowHi - rowLo) * std::size_t(outW));
-    constexpr std::int64_t kHalf = kWeightOne / 2;
+    std::vector<TWide> line(std::size_t(area.Width()));
+    constexpr std::int32_t kHalf = kWeightOne / 2;
     for (int sy = rowLo; sy < rowHi; ++sy) {
-        const TColor32* line = source.ScanLine(sy);
+        // Premultiplied once per source pixel; every term then fits 32 bits (weights of one
+        // position sum to kWeightOne, their positive part stays below twice that).
+        const TColor32* src = source.ScanLine(sy) + area.Left;
+        for (int x = 0; x < area.Width(); ++x) {
+            const TColor32 p = src[x];
+            const std::int32_t pa = std::int32_t(p >> 24);
+            line[std::size_t(x)] = {std::int32_t(p & 0xFF) * pa, std::int32_t((p >> 8) & 0xFF) * pa,
+                                    std::int32_t((p >> 16) & 0xFF) * pa, pa * 255};
+        }
         TWide* dst = rows.data() + std::size_t(sy - rowLo) * std::size_t(outW);
         for (int k = 0; k < outW; ++k) {
             const int* w = hor.WeightsOf(k);
-            const TColor32* s = line + hor.First[k];
-            std::int64_t b = 0, g = 0, r = 0, a = 0;
+            const TWide* s = line.data() + (hor.First[k] - area.Left);
+            std::int32_t b = 0, g = 0, r = 0, a = 0;
             for (int t = 0, n = hor.Count(k); t < n; ++t) {
-                const TColor32 p = s[t];
-                const std::int64_t pa = p >> 24;
-                b += w[t] * (std::int64_t(p & 0xFF) * pa);
-                g += w[t] * (std::int64_t((p >> 8) & 0xFF) * pa);
-                r += w[t] * (std::int64_t((p >> 16) & 0xFF) * pa);
-                a += w[t] * (pa * 255);
+                b += w[t] * s[t].B;
+                g += w[t] * s[t].G;
+                r += w[t] * s[t].R;
+                a += w[t] * s[t].A;
             }
-            dst[k] = {
-                std::int32_t((b + kHalf) >> kWeightBits), std::int32_t((g + kHalf) >> kWeightBits),
-                std::int32_t((r + kHalf) >> kWeightBits), std::int32_t((a + kHalf) >> kWeightBits)};
+            dst[k] = {(b + kHalf) >> kWeightBits, (g + kHalf) >> kWeightBits,
+                      (r + kHalf) >> kWeightBits, (a + kHalf) >> kWeightBits};
         }
     }
 
-    // Vertical pass, then back to straight alpha.
+    // Vertical pass, a whole row at a time (the same bounds keep it in 32 bits), then back to
+    // straight alpha.
+    std::vector<TWide> acc(static_cast<std::size_t>(outW));
     for (int k = 0; k < outH; ++k) {
+        std::fill(acc.begin(), acc.end(), TWide{});
         const int* w = ver.WeightsOf(k);
-        const int n = ver.Count(k);
-        const TWide* base = rows.data() + std::size_t(ver.First[k] - rowLo) * std::size_t(outW);
+        for (int t = 0, n = ver.Count(k); t < n; ++t) {
+            const TWide* src =
+                rows.data() + std::size_t(ver.First[k] + t - rowLo) * std::size_t(outW);
+            const std::int32_t wt = w[t];
+            for (std::size_t x = 0; x < acc.size(); ++x) {
+                acc[x].B += wt * src[x].B;
+                acc[x].G += wt * src[x].G;
+                acc[x].R += wt * src[x].R;
+                acc[x].A += wt * src[x].A;
+            }
+        }
         TColor32* dst = out.data() + std::size_t(k) * std::size_t(outW);
         for (int x = 0; x < outW; ++x) {
-            std::int64_t b = 0, g = 0, r = 0, a = 0;
-            const TWide* s = base + x;
-            for (int t = 0; t < n; ++t, s += outW) {
-                b += std::int64_t(w[t]) * s->B;
-                g += std::int64_t(w[t]) * s->G;
-                r += std::int64_t(w[t]) * s->R;
-                a += std::int64_t(w[t]) * s->A;
-            }
-            dst[x] = Unpremultiply(b, g, r, a);
+            const TWide& p = acc[std::size_t(x)];
+            dst[x] = Unpremultiply(p.B, p.G, p.R, p.A);
         }
     }
 }

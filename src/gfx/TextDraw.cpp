@@ -17,7 +17,7 @@ namespace {
 
 // The pixels a run may touch: the clip's rectangles limited to the target.
 class TTextTarget {
-public:
+  public:
     TTextTarget(TBitmap32& target, const TRegion& clip, TTextCompose compose)
         : FTarget(target), FCompose(compose) {
         for (const TRect& r : clip.Rects()) {
@@ -26,26 +26,39 @@ public:
         }
     }
     bool Empty() const { return FRects.empty(); }
-    void SetColour(TColor32 colour) { FColour = colour; }
+    bool Reaches(const TRect& box) const {
+        return std::any_of(FRects.begin(), FRects.end(),
+                           [&](const TRect& r) { return !IntersectRect(box, r).IsEmpty(); });
+    }
+    void SetColour(TColor32 colour) {
+        FColour = colour;
+        FSolid = AlphaComponent(colour) == 255;
+    }
 
     // Coverage 0..255 scales the colour's alpha.
-    void Put(int x, int y, int coverage) {
-        int alpha = Div255(coverage * AlphaComponent(FColour));
+    void Put(TColor32& pixel, int coverage) const {
+        const int alpha = FSolid ? coverage : Div255(coverage * AlphaComponent(FColour));
         if (alpha == 0) return;
-        TColor32& pixel = FTarget.ScanLine(y)[x];
-        TColor32 source = SetAlpha(FColour, alpha);
-        pixel = FCompose == tcBlend ? MergeReg(source, pixel) : BlendReg(source, pixel) | 0xFF000000u;
+        if (alpha == 255) {
+            pixel = FColour;
+            return;
+        }
+        const TColor32 source = SetAlpha(FColour, alpha);
+        pixel =
+            FCompose == tcBlend ? MergeReg(source, pixel) : BlendReg(source, pixel) | 0xFF000000u;
     }
+    void Put(int x, int y, int coverage) { Put(FTarget.ScanLine(y)[x], coverage); }
 
     void Blit(const TGlyphMask& mask, int left, int top) {
         TRect box = Bounds(left, top, mask.Width, mask.Height);
         for (const TRect& r : FRects) {
             TRect part = IntersectRect(box, r);
             for (int y = part.Top; y < part.Bottom; ++y) {
-                const std::uint8_t* row =
+                const std::uint8_t* coverage =
                     mask.Coverage.data() + std::size_t(y - top) * std::size_t(mask.Width);
+                TColor32* row = FTarget.ScanLine(y);
                 for (int x = part.Left; x < part.Right; ++x)
-                    if (int c = row[x - left]) Put(x, y, c);
+                    if (int c = coverage[x - left]) Put(row[x], c);
             }
         }
     }
@@ -84,20 +97,29 @@ public:
         }
     }
 
-private:
+  private:
     TBitmap32& FTarget;
     TTextCompose FCompose;
     TColor32 FColour = clBlack32;
+    bool FSolid = true;
     std::vector<TRect> FRects;
 };
 
 // Cosine and sine of an orientation in tenths of a degree; exact at the right angles.
 void Direction(int tenths, double& c, double& s) {
     switch (tenths) {
-        case 0: c = 1, s = 0; return;
-        case 900: c = 0, s = 1; return;
-        case 1800: c = -1, s = 0; return;
-        case 2700: c = 0, s = -1; return;
+        case 0:
+            c = 1, s = 0;
+            return;
+        case 900:
+            c = 0, s = 1;
+            return;
+        case 1800:
+            c = -1, s = 0;
+            return;
+        case 2700:
+            c = 0, s = -1;
+            return;
         default: {
             double a = tenths * std::numbers::pi / 1800.0;
             c = std::cos(a), s = std::sin(a);
@@ -131,7 +153,8 @@ void Draw(TBitmap32& target, const TRegion& clip, TPoint origin, const TFont& fo
         chars.push_back(Utf8Next(text, pos));
         pens.push_back(width);
         int advance = face.Advance(chars.back());
-        if (int(chars.size()) - 1 == options.MarkIndex) markStart = width, markEnd = width + advance;
+        if (int(chars.size()) - 1 == options.MarkIndex)
+            markStart = width, markEnd = width + advance;
         width += advance;
     }
     auto fill = [&](const TRect& box) {  // box in text space
@@ -153,6 +176,11 @@ void Draw(TBitmap32& target, const TRegion& clip, TPoint origin, const TFont& fo
         } else {
             double px = origin.X + c * pens[i] + s * m.Ascent;
             double py = origin.Y - s * pens[i] + c * m.Ascent;
+            // Rotated glyphs are rendered afresh, so skip those that cannot reach the clip.
+            const int reach = 2 * (m.Height + face.Advance(chars[i])) + 2;
+            if (!out.Reaches(
+                    Rect(int(px) - reach, int(py) - reach, int(px) + reach, int(py) + reach)))
+                continue;
             double ix = std::floor(px), iy = std::floor(py);
             TGlyphMask mask = face.TransformedMask(chars[i], mono, rotation, px - ix, py - iy);
             out.Blit(mask, int(ix) + mask.Left, int(iy) - mask.Top);

@@ -22,13 +22,23 @@ constexpr int kMaxEmPixels = 1000;
 constexpr int kDefaultEmPixels = 11;
 
 class TFontCache {
-public:
+  public:
     const TResolvedFont& Resolve(const TFont& font);
 
-private:
+  private:
+    const TResolvedFont& Lookup(const TFont& font);
     const TFontFile& File(const std::string& name, bool bold, bool italic);
     TFontFace& Face(const TFontFile& file, int em64, unsigned synth);
     const TFaceDesign& Design(const TFontFile& file);
+
+    // The last request and its answer: text is mostly drawn in runs of the same font.
+    struct TRequest {
+        std::string Name;
+        int Height = 0;
+        TFontStyles Style;
+    };
+    TRequest FLastRequest;
+    const TResolvedFont* FLast = nullptr;
 
     std::unordered_map<std::string, std::unique_ptr<TResolvedFont>> FResolved;
     std::unordered_map<std::string, TFontFile> FFiles;
@@ -41,7 +51,9 @@ TFontCache& Cache() {
     return cache;
 }
 
-int ScaleRound(int units, double scale) { return int(std::lround(units * scale)); }
+int ScaleRound(int units, double scale) {
+    return int(std::lround(units * scale));
+}
 
 const TFontFile& TFontCache::File(const std::string& name, bool bold, bool italic) {
     std::string key = LowerCase(name);
@@ -75,7 +87,8 @@ TTextMetrics ComputeMetrics(const TFaceDesign& d, int em64, int cellHeight, TFon
     m.EmHeight = int(std::lround(em));
     if (cellHeight > 0) {
         // A cell height is kept exactly: the descent takes what the rounded ascent leaves.
-        m.Ascent = int(std::lround(double(d.WinAscent) * cellHeight / (d.WinAscent + d.WinDescent)));
+        m.Ascent =
+            int(std::lround(double(d.WinAscent) * cellHeight / (d.WinAscent + d.WinDescent)));
         m.Descent = cellHeight - m.Ascent;
     } else {
         m.Ascent = ScaleRound(d.WinAscent, scale);
@@ -94,6 +107,16 @@ TTextMetrics ComputeMetrics(const TFaceDesign& d, int em64, int cellHeight, TFon
 }
 
 const TResolvedFont& TFontCache::Resolve(const TFont& font) {
+    const TFontStyles shape = font.Style() * TFontStyles{fsBold, fsItalic};
+    if (FLast && FLastRequest.Height == font.Height() && FLastRequest.Style == shape &&
+        FLastRequest.Name == font.Name())
+        return *FLast;
+    FLastRequest = {font.Name(), font.Height(), shape};
+    FLast = &Lookup(font);
+    return *FLast;
+}
+
+const TResolvedFont& TFontCache::Lookup(const TFont& font) {
     const bool bold = font.Style().Contains(fsBold);
     const bool italic = font.Style().Contains(fsItalic);
     std::string key = LowerCase(font.Name());
@@ -138,7 +161,9 @@ std::mutex& TextEngineMutex() {
     return mutex;
 }
 
-const TResolvedFont& ResolveLocked(const TFont& font) { return Cache().Resolve(font); }
+const TResolvedFont& ResolveLocked(const TFont& font) {
+    return Cache().Resolve(font);
+}
 
 namespace TextEngine {
 
@@ -148,8 +173,12 @@ TFontHandle Resolve(const TFont& font) {
 }
 
 // Metrics and face information never change once resolved, so reading them needs no lock.
-const TTextMetrics& Metrics(TFontHandle font) { return font->Metrics; }
-TFontFaceInfo FaceInfo(TFontHandle font) { return font->Info; }
+const TTextMetrics& Metrics(TFontHandle font) {
+    return font->Metrics;
+}
+TFontFaceInfo FaceInfo(TFontHandle font) {
+    return font->Info;
+}
 
 int Advance(TFontHandle font, char32_t c) {
     std::lock_guard lock(TextEngineMutex());

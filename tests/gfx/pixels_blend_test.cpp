@@ -83,6 +83,30 @@ TEST(BitmapDrawMode, OpaqueCopiesAndBlendMergesWithMasterAlphaOnTop) {
     }
 }
 
+TEST(BitmapDrawMode, BlendDrawingIsMergeRegForEveryAlpha) {
+    // Every source alpha over opaque and translucent targets, with and without master alpha.
+    TBitmap32 src(256, 4), dst(256, 4);
+    const TColor32 backs[] = {0xFF000000, 0xFFFFFFFF, 0xFF3A7FC4, 0x80C43A7F};
+    for (int a = 0; a < 256; ++a)
+        for (int y = 0; y < 4; ++y) {
+            src.SetPixel(a, y, Color32(255 - a, a * 7 % 256, a * 13 % 256, a));
+            dst.SetPixel(a, y, backs[y]);
+        }
+    src.SetDrawMode(dmBlend);
+    for (unsigned master : {255u, 200u}) {
+        TBitmap32 out;
+        out.Assign(dst);
+        src.SetMasterAlpha(master);
+        src.DrawTo(out, 0, 0);
+        for (int y = 0; y < 4; ++y)
+            for (int a = 0; a < 256; ++a)
+                ASSERT_EQ(out.Pixel(a, y),
+                          MergeReg(ScaleAlpha(src.Pixel(a, y), int(master)), backs[y]))
+                    << "alpha " << a << " over " << std::hex << backs[y] << " master " << std::dec
+                    << master;
+    }
+}
+
 TEST(BitmapDrawMode, MasterAlphaAppliesToScaledDrawingToo) {
     TBitmap32 src(2, 2), dst(4, 4);
     src.Clear(0xFF204060);

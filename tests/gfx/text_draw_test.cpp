@@ -134,22 +134,27 @@ TEST(TextDraw, OpaqueComposeLeavesTouchedPixelsOpaque) {
 }
 
 TEST(TextDraw, ClipLeavesOutsidePixelsUntouched) {
-    TPaper full(60, 20), clipped(60, 20);
-    full.Draw(2, 2, "Hello World");
-    TRegion clip(Rect(10, 0, 30, 20));
-    clip.Union(Rect(40, 5, 60, 9));
-    clipped.Draw(clip, 2, 2, "Hello World");
-    int inside = 0;
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 60; ++x) {
-            if (clip.Contains({x, y})) {
-                EXPECT_EQ(clipped.Bitmap.Pixel(x, y), full.Bitmap.Pixel(x, y));
-                inside += clipped.Bitmap.Pixel(x, y) != kPaper;
-            } else {
-                EXPECT_EQ(clipped.Bitmap.Pixel(x, y), kPaper) << x << "," << y;
+    TRegion clip(Rect(10, 0, 30, 60));
+    clip.Union(Rect(40, 25, 60, 29));
+    for (int orientation : {0, 900, 450}) {
+        TPaper full(60, 60), clipped(60, 60);
+        full.Font.SetOrientation(orientation);
+        clipped.Font.SetOrientation(orientation);
+        full.Draw(2, 30, "Hello World");
+        clipped.Draw(clip, 2, 30, "Hello World");
+        int inside = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                if (clip.Contains({x, y})) {
+                    EXPECT_EQ(clipped.Bitmap.Pixel(x, y), full.Bitmap.Pixel(x, y)) << orientation;
+                    inside += clipped.Bitmap.Pixel(x, y) != kPaper;
+                } else {
+                    EXPECT_EQ(clipped.Bitmap.Pixel(x, y), kPaper)
+                        << orientation << ": " << x << "," << y;
+                }
             }
-        }
-    EXPECT_GT(inside, 0);
+        EXPECT_GT(inside, 0) << orientation;
+    }
 }
 
 TEST(TextDraw, TextOffTheBitmapIsClipped) {
@@ -222,10 +227,10 @@ TEST(TextDraw, RotatedRunsTurnAboutTheCellsTopLeft) {
         TRect (*Cell)(int w, int h);
     };
     const TCase cases[] = {
-        {900, [](int w, int h) { return Rect(0, -w, h, 0); }},     // upward
-        {1800, [](int w, int h) { return Rect(-w, -h, 0, 0); }},   // upside down, leftward
-        {2700, [](int w, int h) { return Rect(-h, 0, 0, w); }},    // downward
-        {-900, [](int w, int h) { return Rect(-h, 0, 0, w); }},    // the same as 2700
+        {900, [](int w, int h) { return Rect(0, -w, h, 0); }},    // upward
+        {1800, [](int w, int h) { return Rect(-w, -h, 0, 0); }},  // upside down, leftward
+        {2700, [](int w, int h) { return Rect(-h, 0, 0, w); }},   // downward
+        {-900, [](int w, int h) { return Rect(-h, 0, 0, w); }},   // the same as 2700
         {3600 + 900, [](int w, int h) { return Rect(0, -w, h, 0); }},
     };
     for (const TCase& c : cases) {

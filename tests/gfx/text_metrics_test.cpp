@@ -109,12 +109,15 @@ TEST(TextMeasure, ExtentIsTheSumOfTheAdvances) {
 TEST(TextMeasure, UnicodeAndInvalidBytesCountAsCodePoints) {
     TFontHandle font = Resolve("DejaVu Sans", -12);
     // "°" and "é" are one code point each.
-    EXPECT_EQ(TextEngine::Extent(font, "a\u00B0\u00E9").cx,
-              TextEngine::Advance(font, 'a') + TextEngine::Advance(font, 0xB0) +
-                  TextEngine::Advance(font, 0xE9));
+    EXPECT_EQ(TextEngine::Extent(font, "a\u00B0\u00E9").cx, TextEngine::Advance(font, 'a') +
+                                                                TextEngine::Advance(font, 0xB0) +
+                                                                TextEngine::Advance(font, 0xE9));
     // A stray continuation byte is one U+FFFD.
     std::vector<int> ends;
-    TextEngine::Fit(font, "a\x80" "b", INT_MAX, &ends);
+    TextEngine::Fit(font,
+                    "a\x80"
+                    "b",
+                    INT_MAX, &ends);
     ASSERT_EQ(ends.size(), 3u);
     EXPECT_EQ(ends[1] - ends[0], TextEngine::Advance(font, 0xFFFD));
 }
@@ -141,16 +144,11 @@ TEST(TextMeasure, FitCountsLeadingCodePoints) {
         int Fit;
     };
     const TCase cases[] = {
-        {-1, 0},
-        {0, 0},
-        {ends[0] - 1, 0},
-        {ends[0], 1},
-        {ends[4], 5},
-        {ends[4] + 1, 5},
-        {ends[5] - 1, 5},
-        {ends[10] - 1, 10},
-        {ends[10], 11},
-        {ends[10] + 100, 11},
+        {-1, 0},          {0, 0},
+        {ends[0] - 1, 0}, {ends[0], 1},
+        {ends[4], 5},     {ends[4] + 1, 5},
+        {ends[5] - 1, 5}, {ends[10] - 1, 10},
+        {ends[10], 11},   {ends[10] + 100, 11},
     };
     for (const TCase& c : cases) {
         std::vector<int> partial;

@@ -29,12 +29,12 @@ std::unique_ptr<TBitmap32> OpaqueCopy(const TBitmap32& image) {
 
 }  // namespace
 
-const TBitmap32& SkinFolder::Get(const std::string& name) {
-    auto& slot = FCache[name];
+const TBitmap32& SkinFolder::GetFile(const std::string& path) {
+    auto& slot = FCache[path];
     if (!slot) {
         slot = std::make_unique<TBitmap32>();
-        if (!LoadBitmap32FromPNG(FDir + name + ".png", *slot, 0))
-            throw std::runtime_error("cannot read " + FDir + name + ".png");
+        if (!LoadBitmap32FromPNG(FDir + "/" + path, *slot, 0))
+            throw std::runtime_error("cannot read " + FDir + "/" + path);
         slot->SetStretchFilter(sfLanczos);
     }
     return *slot;
@@ -54,7 +54,8 @@ void DrawNineSlice(TBitmap32& target, const TRect& r, SkinFolder& skins,
     mm.DrawTo(target, {L + tl.Width(), T + tm.Height(), R - tr.Width(), B - bm.Height()});
     bm.DrawTo(target, {L + tl.Width(), B - bm.Height(), R - tr.Width(), B});
     tr.DrawTo(target, R - tr.Width(), T);
-    mr.DrawTo(target, {R - tr.Width(), T + tr.Height(), R - tr.Width() + mr.Width(), B - br.Height()});
+    mr.DrawTo(target,
+              {R - tr.Width(), T + tr.Height(), R - tr.Width() + mr.Width(), B - br.Height()});
     br.DrawTo(target, R - tr.Width(), B - br.Height());
 }
 
@@ -90,7 +91,8 @@ void DrawTabStrip(TBitmap32& target, int x, int y, SkinFolder& skins,
     const char* const parts[3] = {"left", "tile", "right"};
     for (int s = 0; s < 2; ++s)
         for (int p = 0; p < 3; ++p)
-            images[s][p] = OpaqueCopy(skins.Get(std::string("tab_web_") + states[s] + "_" + parts[p]));
+            images[s][p] =
+                OpaqueCopy(skins.Get(std::string("tab_web_") + states[s] + "_" + parts[p]));
 
     struct Tab {
         int Left;
@@ -146,7 +148,8 @@ void DrawTreePanel(TBitmap32& target, int x, int y, SkinFolder& skins, int selec
     skins.Get("glyph_folder").DrawTo(panel, 36, yt - 1);
     SetFont(panel, clBlack, true);
     const int captionWidth = panel.TextWidth("Documents");
-    if (selectedPart == 0) panel.FillRectS({54, yt - 1, 56 + captionWidth + 3, yt + th + 2}, TreeHighlight);
+    if (selectedPart == 0)
+        panel.FillRectS({54, yt - 1, 56 + captionWidth + 3, yt + th + 2}, TreeHighlight);
     text(56, yt, "Documents", true, selectedPart == 0);
     text(284 - panel.TextWidth("12 files"), yt, "12 files", true, false);
     glyph("roll_in", 290, yt - 1);
@@ -157,7 +160,8 @@ void DrawTreePanel(TBitmap32& target, int x, int y, SkinFolder& skins, int selec
         glyph(i == 0 ? "chk_s_on" : "chk_s_off", 40, sy + 1);
         SetFont(panel, clBlack, false);
         const int w = panel.TextWidth(subs[i]);
-        if (selectedPart == i + 1) panel.FillRectS({55, sy - 2, 57 + w + 2, sy + th + 2}, TreeHighlight);
+        if (selectedPart == i + 1)
+            panel.FillRectS({55, sy - 2, 57 + w + 2, sy + th + 2}, TreeHighlight);
         text(57, sy, subs[i], false, selectedPart == i + 1);
         text(281 - panel.TextWidth(counts[i]), sy, counts[i], false, false);
     }

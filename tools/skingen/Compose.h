@@ -12,14 +12,17 @@
 
 namespace morvane::skingen {
 
-// The skin folder, read lazily; a missing file is an error here, since the generator has just
-// written it.
+// The written assets, read lazily; a missing file is an error here, since the generator has
+// just written it.
 class SkinFolder {
-public:
-    explicit SkinFolder(std::string dir) : FDir(std::move(dir)) {}
-    const TBitmap32& Get(const std::string& name);
+  public:
+    explicit SkinFolder(std::string assetsDir) : FDir(std::move(assetsDir)) {}
+    // A skin image by its name without folder and extension ("btn_web_def_tl").
+    const TBitmap32& Get(const std::string& name) { return GetFile("skins/" + name + ".png"); }
+    // Any image by its path relative to the assets folder.
+    const TBitmap32& GetFile(const std::string& path);
 
-private:
+  private:
     std::string FDir;
     std::map<std::string, std::unique_ptr<TBitmap32>> FCache;
 };
@@ -38,8 +41,8 @@ void DrawButton(TBitmap32& target, const TRect& r, SkinFolder& skins, ButtonStat
 void DrawTabStrip(TBitmap32& target, int x, int y, SkinFolder& skins,
                   const std::vector<std::string>& captions, int selected);
 
-// A tree item with two sub-items in a white panel of 320 x 100 at (x, y): SelectedPart -1
-// selects nothing, 0 the item, 1 or 2 a sub-item.
+// Two tree items, the first with two sub-items, in a white panel of 320 x 130 at (x, y):
+// SelectedPart -1 selects nothing, 0 the item, 1 or 2 a sub-item.
 void DrawTreePanel(TBitmap32& target, int x, int y, SkinFolder& skins, int selectedPart);
 
 // The application header and the wizard header, Width wide.

@@ -33,7 +33,9 @@ double SeamFade(int d) {
     return t * t * (3 - 2 * t);
 }
 
-Shape Ring(Pt c, double r, double width) { return Circle(c, r) - Circle(c, r - width); }
+Shape Ring(Pt c, double r, double width) {
+    return Circle(c, r) - Circle(c, r - width);
+}
 
 std::unique_ptr<TBitmap32> DrawAppLeft() {
     Surface s(LeftWidth, BandHeight);
@@ -62,9 +64,9 @@ std::unique_ptr<TBitmap32> DrawAppRight() {
     PaintBand(s);
     Surface deco(RightWidth, BandHeight);
     const Pt centre{RightWidth + 26.0, BandHeight / 2.0};
-    deco.Fill(RectShape({0, 0, RightWidth, BandHeight}),
-              RadialGradient(centre, 150, WithAlpha(theme::White, 0.16),
-                             WithAlpha(theme::White, 0)));
+    deco.Fill(
+        RectShape({0, 0, RightWidth, BandHeight}),
+        RadialGradient(centre, 150, WithAlpha(theme::White, 0.16), WithAlpha(theme::White, 0)));
     for (int i = 0; i < 6; ++i)
         deco.Fill(Ring(centre, 40 + 22 * i, 1.2), WithAlpha(theme::White, 0.13 - 0.015 * i));
     deco.FadeColumns([](int x) { return SeamFade(x); });

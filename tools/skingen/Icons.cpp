@@ -14,14 +14,12 @@ constexpr int GlyphSize = 16;
 // A five-pointed star with its first point straight up. The angles are the multiples of 36
 // degrees, given by their exact cosines and sines so that no library trigonometry is involved.
 Shape Star(Pt c, double outer, double inner) {
-    constexpr double Cos[10] = {0,         0.5877852522924731, 0.9510565162951535,
-                                0.9510565162951535, 0.5877852522924731, 0,
-                                -0.5877852522924731, -0.9510565162951535, -0.9510565162951535,
-                                -0.5877852522924731};
-    constexpr double Sin[10] = {-1,        -0.8090169943749475, -0.3090169943749474,
-                                0.3090169943749474, 0.8090169943749475, 1,
-                                0.8090169943749475, 0.3090169943749474, -0.3090169943749474,
-                                -0.8090169943749475};
+    constexpr double Cos[10] = {
+        0, 0.5877852522924731,  0.9510565162951535,  0.9510565162951535,  0.5877852522924731,
+        0, -0.5877852522924731, -0.9510565162951535, -0.9510565162951535, -0.5877852522924731};
+    constexpr double Sin[10] = {
+        -1, -0.8090169943749475, -0.3090169943749474, 0.3090169943749474,  0.8090169943749475,
+        1,  0.8090169943749475,  0.3090169943749474,  -0.3090169943749474, -0.8090169943749475};
     std::vector<Pt> points;
     for (int i = 0; i < 10; ++i) {
         double r = i % 2 == 0 ? outer : inner;
@@ -68,7 +66,8 @@ std::unique_ptr<TBitmap32> DrawGear() {
     const double h = std::sqrt(0.5);
     // Eight teeth at multiples of 45 degrees: the point is turned back onto the tooth that
     // points right and tested against it.
-    const double turns[8][2] = {{1, 0}, {h, h}, {0, 1}, {-h, h}, {-1, 0}, {-h, -h}, {0, -1}, {h, -h}};
+    const double turns[8][2] = {{1, 0},  {h, h},   {0, 1},  {-h, h},
+                                {-1, 0}, {-h, -h}, {0, -1}, {h, -h}};
     Shape teeth({0, 0, GlyphSize, GlyphSize}, [c, turns](double x, double y) {
         double dx = x - c.X, dy = y - c.Y;
         for (const auto& t : turns) {

@@ -15,8 +15,8 @@ std::unique_ptr<TBitmap32> DrawProgressBar() {
     Surface s(IconSize, IconSize);
     const Box frame{1, 7, 23, 17};
     s.Fill(RoundRect(frame, 3), Rgb8(104, 114, 130));
-    s.Fill(RoundRect(Inset(frame, 1), 2), VerticalGradient(8, Rgb8(226, 230, 236), 16,
-                                                           Rgb8(244, 246, 249)));
+    s.Fill(RoundRect(Inset(frame, 1), 2),
+           VerticalGradient(8, Rgb8(226, 230, 236), 16, Rgb8(244, 246, 249)));
     const Box done{2, 8, 15, 16};
     s.Fill(RoundRect(done, 2), VerticalGradient(8, theme::AccentLight, 16, theme::AccentDark));
     s.Fill(RectShape({3, 9, 14, 10}), WithAlpha(theme::White, 0.45));
@@ -71,17 +71,6 @@ void AddPaletteBitmaps(SkinSet& set) {
     AddReduced(set, "palette/TALPROGRESSBAR.png", DrawProgressBar(), 16);
     AddReduced(set, "palette/TELLIPSISLABEL.png", DrawEllipsisLabel(), 256);
     AddReduced(set, "palette/TICONLISTBOX.png", DrawIconListBox(), 256);
-}
-
-SkinSet MakeDefaultSkins() {
-    SkinSet set;
-    AddButtonSkins(set);
-    AddTabSkins(set);
-    AddTreeSkins(set);
-    AddHeaderSkins(set);
-    AddIcons(set);
-    AddPaletteBitmaps(set);
-    return set;
 }
 
 }  // namespace morvane::skingen

@@ -15,7 +15,9 @@ struct Cluster {
     bool Alive = true;
 };
 
-int Channel(TColor32 c, int i) { return int((c >> (24 - 8 * i)) & 0xFF); }
+int Channel(TColor32 c, int i) {
+    return int((c >> (24 - 8 * i)) & 0xFF);
+}
 
 TColor32 MeanOf(const Cluster& k) {
     int ch[4];

@@ -10,7 +10,9 @@ namespace {
 // Coverage is counted on a regular grid of Samples x Samples points per pixel.
 constexpr int Samples = 16;
 
-int ToByte(double v) { return int(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
+int ToByte(double v) {
+    return int(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5);
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ void Surface::Scale(int x, int y, double f) {
 void Surface::Fill(const Shape& shape, const Paint& paint, double opacity) {
     const Box& b = shape.Bounds();
     int x0 = std::max(0, int(std::floor(b.Left))), y0 = std::max(0, int(std::floor(b.Top)));
-    int x1 = std::min(FWidth, int(std::ceil(b.Right))), y1 = std::min(FHeight, int(std::ceil(b.Bottom)));
+    int x1 = std::min(FWidth, int(std::ceil(b.Right))),
+        y1 = std::min(FHeight, int(std::ceil(b.Bottom)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             int hits = 0;

@@ -20,29 +20,31 @@ struct Rgba {
 constexpr Rgba Rgb8(int r, int g, int b, double a = 1.0) {
     return {r / 255.0, g / 255.0, b / 255.0, a};
 }
-constexpr Rgba WithAlpha(Rgba c, double a) { return {c.R, c.G, c.B, a}; }
+constexpr Rgba WithAlpha(Rgba c, double a) {
+    return {c.R, c.G, c.B, a};
+}
 // Straight-alpha linear mix: t = 0 gives a, t = 1 gives b.
 Rgba Mix(Rgba a, Rgba b, double t);
 
 // The colour of a shape at a pixel centre.
 class Paint {
-public:
+  public:
     virtual ~Paint() = default;
     virtual Rgba At(double x, double y) const = 0;
 };
 
 class SolidPaint : public Paint {
-public:
+  public:
     explicit SolidPaint(Rgba c) : FColor(c) {}
     Rgba At(double, double) const override { return FColor; }
 
-private:
+  private:
     Rgba FColor;
 };
 
 // A gradient along y between colour stops (positions in pixels, ascending); flat beyond the ends.
 class VerticalGradient : public Paint {
-public:
+  public:
     struct Stop {
         double Y;
         Rgba Color;
@@ -51,25 +53,25 @@ public:
     VerticalGradient(double y0, Rgba c0, double y1, Rgba c1) : FStops{{y0, c0}, {y1, c1}} {}
     Rgba At(double x, double y) const override;
 
-private:
+  private:
     std::vector<Stop> FStops;
 };
 
 // A gradient by distance from a centre: Inner at the centre fading to Outer at Radius.
 class RadialGradient : public Paint {
-public:
-    RadialGradient(Point centre, double radius, Rgba inner, Rgba outer)
+  public:
+    RadialGradient(Pt centre, double radius, Rgba inner, Rgba outer)
         : FCentre(centre), FRadius(radius), FInner(inner), FOuter(outer) {}
     Rgba At(double x, double y) const override;
 
-private:
-    Point FCentre;
+  private:
+    Pt FCentre;
     double FRadius;
     Rgba FInner, FOuter;
 };
 
 class Surface {
-public:
+  public:
     Surface(int width, int height);
 
     int Width() const { return FWidth; }
@@ -98,7 +100,7 @@ public:
     // The straight-alpha 8-bit image, rounded to nearest.
     std::unique_ptr<TBitmap32> ToBitmap() const;
 
-private:
+  private:
     struct Premul {
         double R = 0, G = 0, B = 0, A = 0;
     };

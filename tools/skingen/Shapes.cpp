@@ -1,11 +1,12 @@
 #include "Shapes.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace morvane::skingen {
 
-Box Inset(Box b, double d) { return {b.Left + d, b.Top + d, b.Right - d, b.Bottom - d}; }
+Box Inset(Box b, double d) {
+    return {b.Left + d, b.Top + d, b.Right - d, b.Bottom - d};
+}
 
 Box Offset(Box b, double dx, double dy) {
     return {b.Left + dx, b.Top + dy, b.Right + dx, b.Bottom + dy};
@@ -65,18 +66,6 @@ Shape Translate(const Shape& s, double dx, double dy) {
                  [s, dx, dy](double x, double y) { return s.Contains(x - dx, y - dy); });
 }
 
-Shape MirrorX(const Shape& s, double axis) {
-    const Box& b = s.Bounds();
-    return Shape({2 * axis - b.Right, b.Top, 2 * axis - b.Left, b.Bottom},
-                 [s, axis](double x, double y) { return s.Contains(2 * axis - x, y); });
-}
-
-Shape MirrorY(const Shape& s, double axis) {
-    const Box& b = s.Bounds();
-    return Shape({b.Left, 2 * axis - b.Bottom, b.Right, 2 * axis - b.Top},
-                 [s, axis](double x, double y) { return s.Contains(x, 2 * axis - y); });
-}
-
 Shape RectShape(Box b) {
     return Shape(b, [](double, double) { return true; });
 }
@@ -91,13 +80,14 @@ Shape RoundRect(Box b, Radii r) {
             return InsideCorner(x, y, b.Right - r.BottomRight, b.Bottom - r.BottomRight,
                                 r.BottomRight);
         if (x < b.Left + r.BottomLeft && y > b.Bottom - r.BottomLeft)
-            return InsideCorner(x, y, b.Left + r.BottomLeft, b.Bottom - r.BottomLeft,
-                                r.BottomLeft);
+            return InsideCorner(x, y, b.Left + r.BottomLeft, b.Bottom - r.BottomLeft, r.BottomLeft);
         return true;
     });
 }
 
-Shape RoundRect(Box b, double r) { return RoundRect(b, Radii{r, r, r, r}); }
+Shape RoundRect(Box b, double r) {
+    return RoundRect(b, Radii{r, r, r, r});
+}
 
 Shape Ellipse(Pt c, double rx, double ry) {
     return Shape({c.X - rx, c.Y - ry, c.X + rx, c.Y + ry}, [c, rx, ry](double x, double y) {
@@ -106,7 +96,9 @@ Shape Ellipse(Pt c, double rx, double ry) {
     });
 }
 
-Shape Circle(Pt c, double r) { return Ellipse(c, r, r); }
+Shape Circle(Pt c, double r) {
+    return Ellipse(c, r, r);
+}
 
 Shape Polygon(std::vector<Pt> points) {
     Box bounds = BoundsOf(points, 0);
@@ -154,8 +146,8 @@ void AddBezier(std::vector<Pt>& path, Pt p0, Pt p1, Pt p2, Pt p3, int steps) {
     for (int i = 1; i <= steps; ++i) {
         double t = double(i) / steps, u = 1 - t;
         double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        path.push_back({a * p0.X + b * p1.X + c * p2.X + d * p3.X,
-                        a * p0.Y + b * p1.Y + c * p2.Y + d * p3.Y});
+        path.push_back(
+            {a * p0.X + b * p1.X + c * p2.X + d * p3.X, a * p0.Y + b * p1.Y + c * p2.Y + d * p3.Y});
     }
 }
 

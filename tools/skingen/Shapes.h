@@ -19,7 +19,7 @@ Box Inset(Box b, double d);
 Box Offset(Box b, double dx, double dy);
 
 class Shape {
-public:
+  public:
     using Test = std::function<bool(double x, double y)>;
     Shape(Box bounds, Test test) : FBounds(bounds), FTest(std::move(test)) {}
 
@@ -29,7 +29,7 @@ public:
                FTest(x, y);
     }
 
-private:
+  private:
     Box FBounds;
     Test FTest;
 };
@@ -38,9 +38,6 @@ Shape operator|(const Shape& a, const Shape& b);  // union
 Shape operator&(const Shape& a, const Shape& b);  // intersection
 Shape operator-(const Shape& a, const Shape& b);  // a without b
 Shape Translate(const Shape& s, double dx, double dy);
-// The shape mirrored about the vertical line x = Axis / the horizontal line y = Axis.
-Shape MirrorX(const Shape& s, double axis);
-Shape MirrorY(const Shape& s, double axis);
 
 Shape RectShape(Box b);
 // Corner radii, clockwise from the top-left.

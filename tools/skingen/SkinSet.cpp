@@ -8,7 +8,8 @@ const char* const NineSliceSuffixes[9] = {"_tl", "_ml", "_bl", "_tm", "_mm",
 std::unique_ptr<TBitmap32> Crop(const TBitmap32& source, const TRect& r) {
     auto piece = std::make_unique<TBitmap32>(r.Width(), r.Height());
     for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) piece->SetPixel(x, y, source.Pixel(r.Left + x, r.Top + y));
+        for (int x = 0; x < r.Width(); ++x)
+            piece->SetPixel(x, y, source.Pixel(r.Left + x, r.Top + y));
     piece->SetDrawMode(dmBlend);
     return piece;
 }
@@ -27,12 +28,6 @@ void SkinSet::AddNineSlice(const std::string& prefix, const TBitmap32& whole, Ni
         for (int row = 0; row < 3; ++row)
             Add(prefix + NineSliceSuffixes[k++] + ".png",
                 Crop(whole, {xs[col], ys[row], xs[col + 1], ys[row + 1]}));
-}
-
-const TBitmap32* SkinSet::Find(const std::string& path) const {
-    for (const SkinImage& image : FImages)
-        if (image.Path == path) return image.Bitmap.get();
-    return nullptr;
 }
 
 }  // namespace morvane::skingen

@@ -25,17 +25,15 @@ struct NineSliceGrid {
 };
 
 class SkinSet {
-public:
+  public:
     void Add(std::string path, std::unique_ptr<TBitmap32> bitmap, TPNGSaveOptions options = {});
     // Cuts Whole into nine pieces named Prefix + "_tl.png" ... Prefix + "_br.png", column by
     // column as the skin loaders read them.
     void AddNineSlice(const std::string& prefix, const TBitmap32& whole, NineSliceGrid grid);
 
     const std::vector<SkinImage>& Images() const { return FImages; }
-    // The image stored under Path, or nullptr.
-    const TBitmap32* Find(const std::string& path) const;
 
-private:
+  private:
     std::vector<SkinImage> FImages;
 };
 

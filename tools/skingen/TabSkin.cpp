@@ -9,7 +9,7 @@ namespace morvane::skingen {
 
 namespace {
 
-constexpr int LeftCap = 12, Middle = 4, RightCap = 16;
+constexpr int LeftCap = 10, Middle = 4, RightCap = 16;
 constexpr int TabWidth = LeftCap + Middle + RightCap, TabHeight = 25;
 // Horizontal run of each sloped side.
 constexpr double Slope = 8;

@@ -59,9 +59,9 @@ std::unique_ptr<TBitmap32> DrawCheckBox(int size, const BoxLook& look, Mark mark
     // The marks are laid out on the unit square and scaled to the box.
     auto at = [n](double x, double y) { return Pt{x * n, y * n}; };
     if (mark == Mark::Check)
-        s.Fill(Stroke({at(0.26, 0.52), at(0.43, 0.69), at(0.75, 0.33)}, n * 0.145),
-               theme::White);
-    if (mark == Mark::Dash) s.Fill(RoundRect({n * 0.25, n / 2 - 1, n * 0.75, n / 2 + 1}, 1), theme::White);
+        s.Fill(Stroke({at(0.26, 0.52), at(0.43, 0.69), at(0.75, 0.33)}, n * 0.145), theme::White);
+    if (mark == Mark::Dash)
+        s.Fill(RoundRect({n * 0.25, n / 2 - 1, n * 0.75, n / 2 + 1}, 1), theme::White);
     return s.ToBitmap();
 }
 
@@ -72,8 +72,8 @@ std::unique_ptr<TBitmap32> DrawRollButton(bool pointsUp) {
     const Pt c{RollButton / 2.0, RollButton / 2.0};
     const double r = RollButton / 2.0 - 0.5;
     s.Fill(Circle(c, r), Rgb8(190, 198, 210));
-    s.Fill(Circle(c, r - 1), VerticalGradient(1, Rgb8(252, 253, 254), RollButton - 1,
-                                              Rgb8(232, 236, 242)));
+    s.Fill(Circle(c, r - 1),
+           VerticalGradient(1, Rgb8(252, 253, 254), RollButton - 1, Rgb8(232, 236, 242)));
     const double tip = pointsUp ? c.Y - 1.7 : c.Y + 1.7, ends = pointsUp ? c.Y + 1.5 : c.Y - 1.5;
     s.Fill(Stroke({{c.X - 3.2, ends}, {c.X, tip}, {c.X + 3.2, ends}}, 1.7), theme::Ink);
     return s.ToBitmap();

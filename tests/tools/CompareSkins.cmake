@@ -1,0 +1,37 @@
+# Runs morvane-skingen into WORK and compares its output with the committed ASSETS: the same
+# files under skins/ and palette/, each identical byte for byte.
+cmake_minimum_required(VERSION 3.20)
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND "${SKINGEN}" --out "${WORK}" RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "morvane-skingen failed (${status})")
+endif()
+
+file(GLOB_RECURSE generated RELATIVE "${WORK}" "${WORK}/*")
+file(GLOB_RECURSE committed RELATIVE "${ASSETS}" "${ASSETS}/skins/*.png" "${ASSETS}/palette/*.png")
+list(SORT generated)
+list(SORT committed)
+
+set(problems "")
+foreach(file IN LISTS generated)
+  if(NOT file IN_LIST committed)
+    string(APPEND problems "  not committed: ${file}\n")
+  else()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/${file}" "${ASSETS}/${file}"
+      RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+      string(APPEND problems "  differs: ${file}\n")
+    endif()
+  endif()
+endforeach()
+foreach(file IN LISTS committed)
+  if(NOT file IN_LIST generated)
+    string(APPEND problems "  no longer generated: ${file}\n")
+  endif()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "assets/ is not what morvane-skingen draws; rerun it and commit:\n${problems}")
+endif()
+list(LENGTH generated count)
+message(STATUS "${count} images reproduced")

@@ -17,13 +17,13 @@ TAction::~TAction() {
 
 bool TAction::Execute() {
     if (!FEnabled || !OnExecute) return false;
-    OnExecute(this);
+    CallEvent(OnExecute, this);
     return true;
 }
 
 bool TAction::Update() {
     if (!OnUpdate) return false;
-    OnUpdate(this);
+    CallEvent(OnUpdate, this);
     return true;
 }
 

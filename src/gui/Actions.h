@@ -13,7 +13,7 @@ namespace morvane {
 class TControl;
 
 class TAction : public TComponent {
-public:
+  public:
     explicit TAction(TComponent* AOwner);
     ~TAction() override;
 
@@ -45,12 +45,12 @@ public:
     TNotifyEvent OnExecute;
     TNotifyEvent OnUpdate;
 
-protected:
+  protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // Tells every client that a property changed.
     void Change();
 
-private:
+  private:
     std::vector<TControl*> FClients;
     std::string FCaption;
     bool FEnabled = true;

@@ -12,13 +12,13 @@ namespace {
 
 // Counts a loop for as long as it runs, however it ends.
 class TLoopLevel {
-public:
+  public:
     explicit TLoopLevel(int& depth) : FDepth(depth) { ++FDepth; }
     ~TLoopLevel() { --FDepth; }
     TLoopLevel(const TLoopLevel&) = delete;
     TLoopLevel& operator=(const TLoopLevel&) = delete;
 
-private:
+  private:
     int& FDepth;
 };
 
@@ -36,7 +36,9 @@ TApplication::~TApplication() {
     FTimers.Clear();
 }
 
-std::int64_t TApplication::NowMs() const { return HasBackend() ? Backend().Clock().NowMs() : 0; }
+std::int64_t TApplication::NowMs() const {
+    return HasBackend() ? Backend().Clock().NowMs() : 0;
+}
 
 // --- The loop ---------------------------------------------------------------------------------
 
@@ -64,7 +66,9 @@ bool TApplication::PumpNativeEvent() {
     return delivered;
 }
 
-void TApplication::PaintPending() { Guarded([] { PaintPendingForms(); }); }
+void TApplication::PaintPending() {
+    Guarded([] { PaintPendingForms(); });
+}
 
 bool TApplication::FireTimer(std::int64_t dueBy) {
     bool fired = true;

@@ -9,9 +9,9 @@
 // cannot keep it busy); HandleMessage takes one step, or idles and waits when there is none.
 //
 // Exceptions escaping a handler are reported (OnException, else ShowException) and the loop
-// goes on, as the classic loop does; EAbort is dropped silently. With the Rethrow policy they
-// leave the loop instead (tests use it). A loop that would wait forever throws ELoopStalled,
-// which always leaves the loop.
+// goes on, as the classic loop does. With the Rethrow policy they leave the loop instead (the
+// test fixture sets it). EAbort is dropped silently under both. A loop that would wait forever
+// throws ELoopStalled, which always leaves the loop.
 
 #include <cstdint>
 #include <deque>
@@ -30,7 +30,7 @@ class TForm;
 
 // A message loop was asked to wait for something that can never happen.
 class ELoopStalled : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
@@ -40,7 +40,7 @@ using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
 
 class TApplication : public TComponent {
-public:
+  public:
     TApplication();
     ~TApplication() override;
 
@@ -83,10 +83,10 @@ public:
     // messages and timers, and puts every setting back to its initial value.
     void Reset();
 
-protected:
+  protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-private:
+  private:
     friend bool PostMessage(HWND, unsigned, WPARAM, LPARAM);
     struct TPosted {
         HWND wnd;

@@ -17,7 +17,7 @@ std::unique_ptr<IBackend>& BackendSlot() {
 
 void SetBackend(std::unique_ptr<IBackend> backend) {
     if (!backend) throw EInvalidArgument("SetBackend: no backend given");
-    if (HasBackend()) ResetBackend();
+    if (HasBackend()) ResetBackend();  // a second backend starts a new session
     BackendSlot() = std::move(backend);
     // System colours now follow the screen, wherever a TColor is resolved.
     SetSysColorResolver(&ResolveSysColorFromScreen);
@@ -29,7 +29,9 @@ IBackend& Backend() {
     return *BackendSlot();
 }
 
-bool HasBackend() { return BackendSlot() != nullptr; }
+bool HasBackend() {
+    return BackendSlot() != nullptr;
+}
 
 void ResetBackend() {
     // The application's forms and timers go first: they still talk to the backend.

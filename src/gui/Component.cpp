@@ -15,7 +15,9 @@ void EraseOne(std::vector<TComponent*>& List, const TComponent* Item) {
 
 bool IsValidIdent(const std::string& Name) {
     if (Name.empty()) return false;
-    auto IsAlpha = [](char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; };
+    auto IsAlpha = [](char C) {
+        return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+    };
     if (!IsAlpha(Name[0])) return false;
     return std::all_of(Name.begin() + 1, Name.end(),
                        [&](char C) { return IsAlpha(C) || (C >= '0' && C <= '9'); });
@@ -134,7 +136,9 @@ void TComponent::SetDesigning(bool Designing) {
     for (TComponent* C : FComponents) C->SetDesigning(Designing);
 }
 
-void TComponent::Loaded() { FComponentState.Exclude(csLoading).Exclude(csReading); }
+void TComponent::Loaded() {
+    FComponentState.Exclude(csLoading).Exclude(csReading);
+}
 
 void TComponent::FreeNotification(TComponent* AComponent) {
     if (!AComponent || AComponent == this) return;

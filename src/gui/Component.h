@@ -13,12 +13,13 @@
 // references it keeps. Code that fires an event which may destroy the component checks a
 // liveness token afterwards:
 //     const TLiveToken alive = LiveToken();
-//     if (OnTimer) OnTimer(this);
+//     CallEvent(OnTimer, this);
 //     if (!alive.Alive()) return;  // the handler destroyed us: touch nothing
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Classes.h"
@@ -28,7 +29,7 @@
 namespace morvane {
 
 class EComponentError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
@@ -52,17 +53,26 @@ enum TOperation { opInsert, opRemove };
 // Tells whether a component is still alive. Copyable; it never keeps the component alive.
 // Destruction expires it first thing, before any notification is sent.
 class TLiveToken {
-public:
+  public:
     TLiveToken() = default;
     explicit TLiveToken(std::weak_ptr<const void> Flag) : FFlag(std::move(Flag)) {}
     bool Alive() const { return !FFlag.expired(); }
 
-private:
+  private:
     std::weak_ptr<const void> FFlag;
 };
 
+// Fires an event through a copy of it: a handler may free the component that holds the event,
+// and with it the closure that is running. An unassigned event is skipped.
+template <class TEvent, class... TArgs>
+void CallEvent(const TEvent& Event, TArgs&&... Args) {
+    if (!Event) return;
+    const TEvent Handler = Event;
+    Handler(std::forward<TArgs>(Args)...);
+}
+
 class TComponent : public TPersistent {
-public:
+  public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
 
@@ -105,7 +115,7 @@ public:
 
     TLiveToken LiveToken() const { return TLiveToken(FAlive); }
 
-protected:
+  protected:
     // opInsert: AComponent was given to this owner. opRemove: AComponent is being destroyed or
     // leaves this owner; drop every reference to it. The base forwards an owner's
     // notifications to every owned component. Overrides call the base.
@@ -117,7 +127,7 @@ protected:
     virtual void ValidateRename(TComponent* AComponent, const std::string& CurName,
                                 const std::string& NewName);
 
-private:
+  private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
 

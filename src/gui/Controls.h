@@ -19,11 +19,12 @@
 // handler is Base::Dispatch(msg); a class's Dispatch switches on what it handles and passes
 // everything else to its base's Dispatch. TControl::Dispatch ends in DefaultHandler.
 //
-// Painting: Invalidate marks damage only; the loop paints when idle; Update paints pending
-// damage now; Repaint and Refresh invalidate and update (a graphic control's Repaint paints
-// just its own rectangle at once). Canvases work outside a paint pass too (clip = client
-// rectangle and the visible part): drawing goes to the form's back buffer and is shown at the
-// next idle step or Update.
+// Painting: Invalidate marks damage only (a window's own Invalidate leaves its child windows
+// alone, as with clipped children); the loop paints when idle; Update paints pending damage
+// now; Repaint and Refresh invalidate and update (an opaque graphic control's Repaint paints
+// itself at once, without its parent). Canvases work outside a paint pass too (clip = the
+// visible part of the client rectangle): drawing goes to the form's back buffer and is shown
+// at the next idle step or Update.
 
 #include <cstdint>
 #include <functional>
@@ -112,10 +113,10 @@ enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
 using TCursor = int;
 constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4,
-                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9,
-                  crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
-                  crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18,
-                  crAppStart = -19, crHelp = -20, crHandPoint = -21, crSizeAll = -22;
+                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10,
+                  crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15,
+                  crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19, crHelp = -20,
+                  crHandPoint = -21, crSizeAll = -22;
 
 // Options of ControlAtPos / FindChildControl-style searches.
 enum TControlAtPosOption { capAllowDisabled, capAllowWinControls, capRecursive };
@@ -139,18 +140,18 @@ using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X
 using TStartDockEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
 using TCanResizeEvent =
     std::function<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
-using TConstrainedResizeEvent = std::function<void(TObject* Sender, int& MinWidth,
-                                                   int& MinHeight, int& MaxWidth, int& MaxHeight)>;
-using TAlignPositionEvent = std::function<void(TWinControl* Sender, TControl* Control,
-                                               int& NewLeft, int& NewTop, int& NewWidth,
-                                               int& NewHeight, TRect& AlignRect)>;
+using TConstrainedResizeEvent = std::function<void(TObject* Sender, int& MinWidth, int& MinHeight,
+                                                   int& MaxWidth, int& MaxHeight)>;
+using TAlignPositionEvent =
+    std::function<void(TWinControl* Sender, TControl* Control, int& NewLeft, int& NewTop,
+                       int& NewWidth, int& NewHeight, TRect& AlignRect)>;
 
 // --- Size constraints -------------------------------------------------------------------------
 
 // Limits of a control's size; 0 means no limit. When a maximum lies below the minimum the
 // minimum wins. Every change re-applies the limits to the control at once.
 class TSizeConstraints : public TPersistent {
-public:
+  public:
     explicit TSizeConstraints(TControl* Control) : FControl(Control) {}
     void Assign(const TPersistent& Source) override;
 
@@ -166,7 +167,7 @@ public:
     TControl* Control() const { return FControl; }
     TNotifyEvent OnChange;
 
-private:
+  private:
     void Change();
     TControl* FControl;
     int FMinWidth = 0;
@@ -195,7 +196,7 @@ struct TCreateParams {
 // A component that can be shown as a popup menu (the menu classes implement it). PopupMenu
 // references are plain components so that the control layer does not depend on the menus.
 class IPopupComponent {
-public:
+  public:
     virtual ~IPopupComponent() = default;
     // Shows the menu at a screen point for the control it was invoked on; returns when the
     // menu closes.
@@ -205,7 +206,7 @@ public:
 // --- TControl ---------------------------------------------------------------------------------
 
 class TControl : public TComponent {
-public:
+  public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
@@ -408,11 +409,10 @@ public:
     virtual void Click();
     virtual void DblClick();
 
-protected:
+  protected:
     friend class TWinControl;
     friend class TSizeConstraints;
-    friend class TDragControlObject;
-    friend void DragDone(bool Drop);
+    friend class TDragMachine;
 
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;
@@ -440,7 +440,8 @@ protected:
     // Records the distances that anchoring keeps (after a deliberate move or resize).
     void UpdateAnchorRules();
 
-    // Paints the control's area of its parent (InvalidateControl of the classic library).
+    // Marks the control's rectangle on its parent for repainting, whatever lies there (what it
+    // uncovers when it moves, hides or goes).
     void InvalidateControl(bool IsVisible, bool IsOpaque);
     // The back-buffer surface this control paints on, with its client origin in it; null
     // when the control is not on a form with a window.
@@ -454,8 +455,8 @@ protected:
     void WMButtonDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void WMButtonUp(TMessage& Message, TMouseButton Button);
     void WMMouseWheel(TMessage& Message);
+    void CMMouseWheel(TMessage& Message);
     void WMContextMenu(TMessage& Message);
-    void WMWindowPosChanged(TMessage& Message);
     void WMCancelMode(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);
     void CMVisibleChanged(TMessage& Message);
@@ -476,7 +477,7 @@ protected:
     bool FAnchorMove = false;
     bool FHasAnchorRules = false;
 
-private:
+  private:
     void FontChanged();
     void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void DoMouseUp(TMessage& Message, TMouseButton Button);
@@ -519,7 +520,7 @@ private:
 // --- TWinControl ------------------------------------------------------------------------------
 
 class TWinControl : public TControl {
-public:
+  public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
@@ -535,6 +536,9 @@ public:
 
     // Sends Message to every child control until one sets a non-zero Result.
     void Broadcast(TMessage& Message);
+    // Reflects a notification to the child window it concerns as CN_BASE + Msg; false when
+    // the window is not a child of this one.
+    bool DoControlMsg(HWND ControlHandle, TMessage& Message);
     // Sends the message to every child (NotifyControls of the classic library).
     void NotifyControls(unsigned Msg);
 
@@ -547,6 +551,8 @@ public:
     // Destroys the window and makes a new one now if it had one (the children's windows too);
     // state lives in the control, so nothing but the handle values change.
     void RecreateWnd();
+    // The parameters the window was last created with.
+    const TCreateParams& WindowParams() const { return FCreateParams; }
 
     bool Showing() const override { return FShowing; }
 
@@ -584,16 +590,17 @@ public:
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Invalidate() override;
+    // Marks part of the client area for repainting; Erase asks for WM_ERASEBKGND there.
+    void InvalidateClientRect(const TRect& Rect, bool Erase);
     void Update() override;
     void Repaint() override;
 
-protected:
+  protected:
     friend class TControl;
     friend class TForm;
 
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
-    void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;
 
     // Window creation.
@@ -605,7 +612,6 @@ protected:
     // Showing follows Visible and the parent; windows are made when they start showing.
     void UpdateShowing();
     void UpdateControlState();
-    const TCreateParams& LastCreateParams() const { return FCreateParams; }
 
     // Alignment: positions the children inside Rect, which the aligned ones shrink in the
     // order top, bottom, left, right, client, custom; then anchors the others. AControl is
@@ -655,14 +661,21 @@ protected:
     void CMShowHintChanged(TMessage& Message);
     void CMBiDiModeChanged(TMessage& Message);
 
-private:
+    // Frees the child controls still on this window, last first (destructors call it before
+    // the window's own teardown).
+    void DestroyChildren();
+    // Forms are top-level: they show without a parent.
+    bool FTopLevel = false;
+
+  private:
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
+    void RemoveFocusFrom(const TControl* AControl);
     void DoAlign(TControl* AControl, TAlign AAlign, TRect& Rect);
     void AnchorControl(TControl* Control);
     void DoRealign(TControl* AControl);
 
-    std::vector<TControl*> FControls;  // every child, back to front
+    std::vector<TControl*> FControls;    // every child, back to front
     std::vector<TWinControl*> FTabList;  // the windowed children, in tab order
     HWND FHandle = 0;
     TCreateParams FCreateParams;
@@ -679,7 +692,7 @@ private:
 // it is attached on first use to the control's visible part of the form's back buffer (clip =
 // client rectangle less what covers it) and the drawing is shown at the next idle step.
 class TControlCanvas : public TCanvas {
-public:
+  public:
     explicit TControlCanvas(TControl& Control) : FControl(Control) {}
     TControl& Control() const { return FControl; }
     // Attaches the canvas to draw outside a paint pass (does nothing during one).
@@ -688,44 +701,53 @@ public:
     void BeginPaint(TBitmap32* Target, TPoint Origin, const TRegion& Clip);
     void EndPaint();
     bool Painting() const { return FPaintDepth > 0; }
-    // Drops the attachment so the next use attaches afresh (the geometry changed).
-    void Invalidate() { FAttachedGeneration = 0; }
 
-private:
+  private:
+    struct TSavedAttachment {
+        TBitmap32* Target;
+        TPoint Origin;
+        TRegion Clip;
+    };
     TControl& FControl;
     int FPaintDepth = 0;
     std::uint64_t FAttachedGeneration = 0;
+    std::vector<TSavedAttachment> FSaved;  // outer attachments of nested paints
 };
 
 class TCustomControl : public TWinControl {
-public:
+  public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
     // The canvas to draw on: the paint pass's area in Paint, the visible client area outside.
     TControlCanvas& Canvas();
 
-protected:
+  protected:
     virtual void Paint();
     void PaintWindow(HDC DC) override;
 
-private:
+  private:
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 class TGraphicControl : public TControl {
-public:
+  public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
     TControlCanvas& Canvas();
 
-protected:
+  protected:
     void Dispatch(TMessage& Message) override;
     virtual void Paint();
     void WMPaint(TMessage& Message);
 
-private:
+  private:
     std::unique_ptr<TControlCanvas> FCanvas;
 };
+
+// The child controls of a window with their liveness tokens, taken at one moment: walking this
+// is safe whatever the handlers called on the way do to the list or its controls.
+using TControlSnapshot = std::vector<std::pair<TControl*, TLiveToken>>;
+TControlSnapshot SnapshotControls(const TWinControl& Window);
 
 // --- Window functions -------------------------------------------------------------------------
 
@@ -750,6 +772,63 @@ bool ClientToScreen(HWND Handle, TPoint& P);
 // The mouse capture: the control all mouse messages go to while it holds it.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
+
+// The keyboard focus: the window keys go to. SetFocus sends WM_KILLFOCUS to the old window
+// (WParam = the new one) and WM_SETFOCUS to the new one (WParam = the old one); returns the
+// old one.
+HWND GetFocus();
+HWND SetFocus(HWND Handle);
+// Drops the focus from a window that is being destroyed, telling it nothing.
+void ForgetFocus(HWND Handle);
+
+// The keys held down, as the input router last reported them; GetKeyState is negative for a
+// key that is down.
+short GetKeyState(int VirtualKey);
+void SetKeyDown(int VirtualKey, bool Down);
+// ssShift, ssCtrl and ssAlt from the held keys.
+TShiftState KeyboardShiftState();
+
+// Dragging (gui/DragDrop.cpp). The input router passes the mouse to the drag while one runs.
+class TDragObject : public TObject {
+  public:
+    // The target under the mouse and the point in its client coordinates.
+    TControl* DragTarget() const { return FDragTarget; }
+    TPoint DragPos() const { return FDragPos; }
+    bool Dropped() const { return FDropped; }
+    // The cursor the drag shows over the current target.
+    virtual TCursor GetDragCursor(bool Accepted, int X, int Y);
+
+  private:
+    friend class TDragMachine;
+    TControl* FDragTarget = nullptr;
+    TPoint FDragPos;
+    bool FDropped = false;
+};
+
+// The default drag object: the control being dragged. Handlers receive the control itself as
+// the Source.
+class TDragControlObject : public TDragObject {
+  public:
+    explicit TDragControlObject(TControl* AControl) : FControl(AControl) {}
+    TControl* Control() const { return FControl; }
+    TCursor GetDragCursor(bool Accepted, int X, int Y) override;
+
+  private:
+    TControl* FControl;
+};
+
+// The control being dragged, or nullptr.
+TControl* DragSourceControl();
+// True while a drag has started (the mouse moved past the threshold).
+bool DragStarted();
+// Whether the current target accepts the drop.
+bool DragAccepted();
+TCursor DragCursorNow();
+// Mouse input during a drag, in screen coordinates.
+void DragMouseMove(TPoint ScreenPos);
+void DragMouseUp(TPoint ScreenPos);
+// Ends any drag without dropping (OnEndDrag fires with no target).
+void CancelDrag();
 
 // The control (windowed or not) under a screen point on any visible form, or nullptr.
 TControl* FindDragTarget(TPoint ScreenPos, TControlAtPosOptions Options = {});

@@ -4,11 +4,10 @@
 // every window and graphic control of the form is painted; damaged parts are shown with
 // INativeWindow::Present.
 //
-// For the runtime (application loop) engineer: when the posted queue is empty, call
-// PaintPendingForms(); it paints every form's pending damage and shows it. ShowModal runs
-// Application()->HandleMessage() until ModalResult is set (or the application terminates).
-// For the input engineer: the backend's mouse and key events reach RouteMouse/RouteKey
-// (virtual; gui/FormInput.cpp has the simple default routing to the control under the point).
+// The application loop calls PaintPendingForms() when its queue is empty; it paints every
+// form's pending damage and shows it. ShowModal runs Application().RunNestedLoop until
+// ModalResult is set (or the application terminates). The backend's mouse and key events
+// reach RouteMouse/RouteKey (virtual), which hand them to the input router (gui/Input.h).
 //
 // The form's bounds are its client area: window decorations, if any, are the backend's and
 // lie outside (Width == ClientWidth).
@@ -49,7 +48,7 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 class TForm : public TWinControl, public INativeWindowHost {
-public:
+  public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
@@ -74,6 +73,13 @@ public:
     void SetActiveControl(TWinControl* Control);
     // Moves the focus to Control (nullptr: to the form itself) and fires OnExit/OnEnter.
     void FocusControl(TWinControl* Control);
+    // Control (a window on the form, or the form) has received the focus: OnExit and OnEnter
+    // fire along the way in the classic order (gui/Focus.cpp).
+    void SetFocusedControl(TWinControl* Control);
+    // Control is going away (hidden, disabled, removed or destroyed): when the active control
+    // is it or lies inside it, the form takes the focus. A control being destroyed hears
+    // nothing more.
+    void DefocusControl(const TControl* Control);
     // The buttons that Enter and Escape click (the input router reads them).
     TControl* DefaultButton() const { return FDefaultButton; }
     void SetDefaultButton(TControl* Button);
@@ -82,6 +88,8 @@ public:
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool Value) { FKeyPreview = Value; }
     bool Active() const { return FActive; }
+    // The keyboard cues of a form that has not seen the keyboard yet (gui/UIState.cpp).
+    static constexpr unsigned kInitialUIState = UISF_HIDEACCEL | UISF_HIDEFOCUS;
 
     // Showing and closing.
     void Show();
@@ -101,12 +109,22 @@ public:
     // of the form itself).
     void Release();
 
-    // Painting: shows the pending damage now (Update) or at idle.
+    // The form's own canvas and paint event (painted before the controls on it).
+    TControlCanvas& Canvas();
+    TNotifyEvent OnPaint;
+
+    // Painting (gui/Painting.cpp): paints the pending damage (all, or the part inside Limit,
+    // in form coordinates) and shows what was painted or drawn. Nothing happens while the
+    // form is hidden or already painting; the damage then waits.
     void PaintPending();
-    bool HasPendingPaint() const;
-    // Marks a rectangle of the back buffer (form coordinates) damaged / to be shown again.
-    void AddDamage(const TRect& R);
+    void PaintPending(const TRect& Limit);
+    bool HasPendingPaint() const { return !FDamage.Empty() || !FPresent.Empty(); }
+    // Marks a rectangle (form coordinates) for repainting; Erase asks for WM_ERASEBKGND.
+    void AddDamage(const TRect& R, bool Erase);
+    // Marks a rectangle drawn on outside a paint pass, to be shown.
     void AddPresent(const TRect& R);
+    // Shows what was painted or drawn since the last time.
+    void PresentPending();
     TBitmap32& BackBuffer() { return FBackBuffer; }
     INativeWindow* NativeWindow() const { return FNative.get(); }
     bool InPaintPass() const { return FPaintDepth > 0; }
@@ -118,7 +136,6 @@ public:
     TNotifyEvent OnDeactivate;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
-    TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
 
     // INativeWindowHost
@@ -131,10 +148,8 @@ public:
     void NativeExposed(const TRect& client) final;
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    TPoint GetClientOrigin() const override;
-    bool Showing() const override { return TWinControl::Showing(); }
 
-protected:
+  protected:
     void Dispatch(TMessage& Message) override;
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
@@ -144,7 +159,7 @@ protected:
     virtual void DoShow();
     virtual void DoHide();
     virtual void DoClose(TCloseAction& Action);
-    // The input hooks (gui/FormInput.cpp); the input router replaces the default routing.
+    // The input hooks (gui/FormInput.cpp): the input router (gui/Input.h) by default.
     virtual void RouteMouse(const TNativeMouseEvent& e);
     virtual void RouteKey(const TNativeKeyEvent& e);
 
@@ -154,18 +169,29 @@ protected:
     void CMRelease(TMessage& Message);
     void WMActivate(TMessage& Message);
 
-private:
-    friend class TFormPainter;
-    void PlaceOnFirstShow();
-    void ApplyWindowState();
-    void SyncBackBuffer();
-    void PresentPending();
+  private:
+    friend void UIStateMessage(TControl& Control, TMessage& Message);
 
-    TPosition FPosition = poDefaultPosOnly;
+    void PlaceOnFirstShow();
+    // Gives the form the bounds its state asks for (the work area, the restored bounds);
+    // ShowWindowState also tells the native window.
+    void ApplyWindowState();
+    void ShowWindowState();
+    void SyncBackBuffer();
+    void DamageAll();
+
+    TPosition FPosition = poDesigned;
     TWindowState FWindowState = wsNormal;
     TRect FRestoredBounds;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TWinControl* FActiveControl = nullptr;
+    // Where the focus bookkeeping stands: the control OnEnter last reached, and a count of
+    // focus moves that tells a move started inside a handler.
+    TWinControl* FFocusedControl = nullptr;
+    TLiveToken FFocusedAlive;
+    int FFocusRound = 0;
+    // The keyboard cues (UISF_HIDEACCEL, UISF_HIDEFOCUS), hidden until the keyboard is used.
+    unsigned FUIState = kInitialUIState;
     TControl* FDefaultButton = nullptr;
     TControl* FCancelButton = nullptr;
     bool FKeyPreview = false;
@@ -173,15 +199,19 @@ private:
     bool FModal = false;
     bool FPlaced = false;
     bool FApplyingNativeBounds = false;
+    bool FApplyingState = false;
+    bool FBufferStale = false;
     TModalResult FModalResult = mrNone;
     std::unique_ptr<INativeWindow> FNative;
     TBitmap32 FBackBuffer;
+    std::unique_ptr<TControlCanvas> FCanvas;
     TRegion FDamage;   // to repaint (form coordinates)
+    TRegion FErase;    // the part of the damage to erase first
     TRegion FPresent;  // painted or drawn on, not yet shown
     int FPaintDepth = 0;
 };
 
-// Every live form, in creation order.
+// Every live form, bottom to top: a form goes on top when it is shown.
 const std::vector<TForm*>& Forms();
 // Paints every form's pending damage and shows it (the application loop's idle step).
 void PaintPendingForms();

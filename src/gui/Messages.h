@@ -29,23 +29,39 @@ struct TMessage {
 
 // --- Packing ---------------------------------------------------------------------------------
 
-constexpr std::uint16_t LoWord(std::uintptr_t v) { return std::uint16_t(v & 0xFFFF); }
-constexpr std::uint16_t HiWord(std::uintptr_t v) { return std::uint16_t((v >> 16) & 0xFFFF); }
+constexpr std::uint16_t LoWord(std::uintptr_t v) {
+    return std::uint16_t(v & 0xFFFF);
+}
+constexpr std::uint16_t HiWord(std::uintptr_t v) {
+    return std::uint16_t((v >> 16) & 0xFFFF);
+}
 constexpr LPARAM MakeLParam(int lo, int hi) {
-    return LPARAM(std::int32_t(std::uint32_t(std::uint16_t(lo)) |
-                               (std::uint32_t(std::uint16_t(hi)) << 16)));
+    return LPARAM(
+        std::int32_t(std::uint32_t(std::uint16_t(lo)) | (std::uint32_t(std::uint16_t(hi)) << 16)));
 }
 constexpr WPARAM MakeWParam(int lo, int hi) {
     return WPARAM(std::uint32_t(std::uint16_t(lo)) | (std::uint32_t(std::uint16_t(hi)) << 16));
 }
 // Mouse positions: x in the low word, y in the high word, each a signed 16-bit value.
-constexpr LPARAM MakeMouseLParam(int x, int y) { return MakeLParam(x, y); }
-constexpr LPARAM PointToLParam(TPoint p) { return MakeLParam(p.X, p.Y); }
-constexpr int GetXLParam(LPARAM l) { return std::int16_t(LoWord(std::uintptr_t(l))); }
-constexpr int GetYLParam(LPARAM l) { return std::int16_t(HiWord(std::uintptr_t(l))); }
-constexpr TPoint LParamToPoint(LPARAM l) { return {GetXLParam(l), GetYLParam(l)}; }
+constexpr LPARAM MakeMouseLParam(int x, int y) {
+    return MakeLParam(x, y);
+}
+constexpr LPARAM PointToLParam(TPoint p) {
+    return MakeLParam(p.X, p.Y);
+}
+constexpr int GetXLParam(LPARAM l) {
+    return std::int16_t(LoWord(std::uintptr_t(l)));
+}
+constexpr int GetYLParam(LPARAM l) {
+    return std::int16_t(HiWord(std::uintptr_t(l)));
+}
+constexpr TPoint LParamToPoint(LPARAM l) {
+    return {GetXLParam(l), GetYLParam(l)};
+}
 // The signed high word of a WParam (the wheel delta of WM_MOUSEWHEEL).
-constexpr int GetWheelDelta(WPARAM w) { return std::int16_t(HiWord(w)); }
+constexpr int GetWheelDelta(WPARAM w) {
+    return std::int16_t(HiWord(w));
+}
 
 // --- Window messages -------------------------------------------------------------------------
 
@@ -60,6 +76,8 @@ enum : unsigned {
     WM_KILLFOCUS = 0x0008,
     WM_ENABLE = 0x000A,
     WM_SETREDRAW = 0x000B,
+    // Text travels as UTF-8: WM_SETTEXT's LParam is a NUL-terminated const char*, WM_GETTEXT's
+    // a std::string* to fill (the result is the length in bytes).
     WM_SETTEXT = 0x000C,
     WM_GETTEXT = 0x000D,
     WM_GETTEXTLENGTH = 0x000E,
@@ -245,6 +263,9 @@ enum : unsigned {
 };
 
 // Notifications a parent reflects back to the control they concern: CN_BASE + the message.
+// The control is named by LParam (its HWND) for WM_COMMAND, WM_HSCROLL, WM_VSCROLL and
+// WM_CTLCOLOR..., and by WParam (its HWND) for the item messages WM_DRAWITEM, WM_MEASUREITEM,
+// WM_DELETEITEM and WM_COMPAREITEM, whose LParam points to the item's record.
 enum : unsigned {
     WM_VKEYTOITEM = 0x002E,
     WM_CHARTOITEM = 0x002F,

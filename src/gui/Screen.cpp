@@ -17,7 +17,9 @@ std::int64_t Distance2(const TRect& a, const TRect& b) {
     return dx * dx + dy * dy;
 }
 
-std::int64_t Area(const TRect& r) { return std::int64_t(r.Width()) * r.Height(); }
+std::int64_t Area(const TRect& r) {
+    return std::int64_t(r.Width()) * r.Height();
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ std::vector<TMonitor> TScreen::MonitorList() const {
     return list;
 }
 
-int TScreen::MonitorCount() const { return int(Backend().Screen().monitors.size()); }
+int TScreen::MonitorCount() const {
+    return int(Backend().Screen().monitors.size());
+}
 
 TMonitor TScreen::Monitors(int index) const {
     const std::vector<TMonitor> list = MonitorList();
@@ -80,9 +84,13 @@ TRect TScreen::DesktopRect() const {
     return r;
 }
 
-TPoint TScreen::CursorPos() const { return Backend().CursorPos(); }
+TPoint TScreen::CursorPos() const {
+    return Backend().CursorPos();
+}
 
-void TScreen::SetCursorPos(TPoint screen) { Backend().SetCursorPos(screen); }
+void TScreen::SetCursorPos(TPoint screen) {
+    Backend().SetCursorPos(screen);
+}
 
 TScreen& Screen() {
     static TScreen screen;

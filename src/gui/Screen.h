@@ -11,7 +11,7 @@ namespace morvane {
 
 // One monitor, as a value: MonitorNum is its position in Screen().Monitors.
 class TMonitor {
-public:
+  public:
     TMonitor(int monitorNum, const TRect& bounds, const TRect& workArea, bool primary)
         : FMonitorNum(monitorNum), FBounds(bounds), FWorkArea(workArea), FPrimary(primary) {}
 
@@ -27,7 +27,7 @@ public:
 
     friend bool operator==(const TMonitor&, const TMonitor&) = default;
 
-private:
+  private:
     int FMonitorNum;
     TRect FBounds;
     TRect FWorkArea;
@@ -38,7 +38,7 @@ private:
 enum TMonitorDefaultTo { mdNearest, mdPrimary };
 
 class TScreen {
-public:
+  public:
     int MonitorCount() const;
     // Raises EListError for an index out of range.
     TMonitor Monitors(int index) const;
@@ -69,7 +69,7 @@ public:
     TPoint CursorPos() const;
     void SetCursorPos(TPoint screen);
 
-private:
+  private:
     std::vector<TMonitor> MonitorList() const;
 };
 

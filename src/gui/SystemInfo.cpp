@@ -3,6 +3,7 @@
 #include "gfx/Color32.h"
 #include "gui/Backend.h"
 #include "gui/Controls.h"
+#include "gui/Forms.h"
 #include "gui/Messages.h"
 #include "gui/Screen.h"
 
@@ -26,53 +27,98 @@ enum : int {
 constexpr int kCaptionHeight = 23;
 constexpr int kFrameWidth = 4;
 
-// The metrics of a current desktop at 96 pixels per inch; screen-dependent ones are computed.
+struct TMetric {
+    int index;
+    int value;
+};
+
+// The fixed metrics of a current desktop at 96 pixels per inch.
+constexpr TMetric kFixedMetrics[] = {
+    {SM_CXVSCROLL, 17},
+    {SM_CYHSCROLL, 17},
+    {SM_CYVSCROLL, 17},
+    {SM_CXHSCROLL, 17},
+    {SM_CYVTHUMB, 17},
+    {SM_CXHTHUMB, 17},
+    {SM_CYCAPTION, kCaptionHeight},
+    {SM_CXBORDER, 1},
+    {SM_CYBORDER, 1},
+    {SM_CXDLGFRAME, 3},
+    {SM_CYDLGFRAME, 3},
+    {SM_CXICON, 32},
+    {SM_CYICON, 32},
+    {SM_CXCURSOR, 32},
+    {SM_CYCURSOR, 32},
+    {SM_CYMENU, 20},
+    {kSmMousePresent, 1},
+    {SM_SWAPBUTTON, 0},
+    {SM_CXMIN, 136},
+    {SM_CYMIN, 39},
+    {SM_CXSIZE, 36},
+    {SM_CYSIZE, 22},
+    {SM_CXFRAME, kFrameWidth},
+    {SM_CYFRAME, kFrameWidth},
+    {SM_CXMINTRACK, 136},
+    {SM_CYMINTRACK, 39},
+    {SM_CXDOUBLECLK, 4},
+    {SM_CYDOUBLECLK, 4},
+    {kSmCxIconSpacing, 75},
+    {kSmCyIconSpacing, 75},
+    {kSmCMouseButtons, 3},
+    {SM_CXEDGE, 2},
+    {SM_CYEDGE, 2},
+    {SM_CXSMICON, 16},
+    {SM_CYSMICON, 16},
+    {kSmCySmCaption, 22},
+    {SM_CXDRAG, 4},
+    {SM_CYDRAG, 4},
+    {SM_CXMENUCHECK, 15},
+    {SM_CYMENUCHECK, 15},
+    {SM_MOUSEWHEELPRESENT, 1},
+    {kSmSameDisplayFormat, 1},
+    {kSmCxFocusBorder, 1},
+    {kSmCyFocusBorder, 1},
+};
+
+// The metrics that follow the screen; 0 for an index nobody knows.
 int ClassicMetric(int index) {
+    for (const TMetric& m : kFixedMetrics)
+        if (m.index == index) return m.value;
+    const TScreen& screen = Screen();
     switch (index) {
-        case SM_CXSCREEN: return Screen().Width();
-        case SM_CYSCREEN: return Screen().Height();
-        case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
-        case SM_CYVTHUMB: case SM_CXHTHUMB: return 17;
-        case SM_CYCAPTION: return kCaptionHeight;
-        case SM_CXBORDER: case SM_CYBORDER: return 1;
-        case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
-        case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
-        case SM_CYMENU: return 20;
-        case SM_CXFULLSCREEN: return Screen().WorkAreaWidth();
-        case SM_CYFULLSCREEN: return Screen().WorkAreaHeight() - kCaptionHeight;
-        case kSmMousePresent: return 1;
-        case SM_SWAPBUTTON: return 0;
-        case SM_CXMIN: case SM_CXMINTRACK: return 136;
-        case SM_CYMIN: case SM_CYMINTRACK: return 39;
-        case SM_CXSIZE: return 36;
-        case SM_CYSIZE: return 22;
-        case SM_CXFRAME: case SM_CYFRAME: return kFrameWidth;
-        case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: return 4;
-        case kSmCxIconSpacing: case kSmCyIconSpacing: return 75;
-        case kSmCMouseButtons: return 3;
-        case SM_CXEDGE: case SM_CYEDGE: return 2;
-        case SM_CXSMICON: case SM_CYSMICON: return 16;
-        case kSmCySmCaption: return 22;
-        case kSmCxMaximized: return Screen().WorkAreaWidth() + 4 * kFrameWidth;
-        case kSmCyMaximized: return Screen().WorkAreaHeight() + 4 * kFrameWidth;
-        case SM_CXDRAG: case SM_CYDRAG: return 4;
-        case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 15;
-        case SM_MOUSEWHEELPRESENT: return 1;
-        case SM_XVIRTUALSCREEN: return Screen().DesktopLeft();
-        case SM_YVIRTUALSCREEN: return Screen().DesktopTop();
-        case SM_CXVIRTUALSCREEN: return Screen().DesktopWidth();
-        case SM_CYVIRTUALSCREEN: return Screen().DesktopHeight();
-        case SM_CMONITORS: return Screen().MonitorCount();
-        case kSmSameDisplayFormat: return 1;
-        case kSmCxFocusBorder: case kSmCyFocusBorder: return 1;
-        default: return 0;
+        case SM_CXSCREEN:
+            return screen.Width();
+        case SM_CYSCREEN:
+            return screen.Height();
+        case SM_CXFULLSCREEN:
+            return screen.WorkAreaWidth();
+        case SM_CYFULLSCREEN:
+            return screen.WorkAreaHeight() - kCaptionHeight;
+        case kSmCxMaximized:
+            return screen.WorkAreaWidth() + 4 * kFrameWidth;
+        case kSmCyMaximized:
+            return screen.WorkAreaHeight() + 4 * kFrameWidth;
+        case SM_XVIRTUALSCREEN:
+            return screen.DesktopLeft();
+        case SM_YVIRTUALSCREEN:
+            return screen.DesktopTop();
+        case SM_CXVIRTUALSCREEN:
+            return screen.DesktopWidth();
+        case SM_CYVIRTUALSCREEN:
+            return screen.DesktopHeight();
+        case SM_CMONITORS:
+            return screen.MonitorCount();
+        default:
+            return 0;
     }
 }
 
 constexpr unsigned kDefaultDoubleClickTime = 500;
 constexpr unsigned kDefaultWheelScrollLines = 3;
 
-void WriteBool(void* pvParam, bool value) { *static_cast<int*>(pvParam) = value ? 1 : 0; }
+void WriteBool(void* pvParam, bool value) {
+    *static_cast<int*>(pvParam) = value ? 1 : 0;
+}
 
 }  // namespace
 
@@ -88,22 +134,33 @@ TColor GetSysColor(int index) {
     return DefaultSysColor(index);
 }
 
-TColor ResolveSysColorFromScreen(int index) { return GetSysColor(index); }
+TColor ResolveSysColorFromScreen(int index) {
+    return GetSysColor(index);
+}
 
-void SysColorsChanged() { SendToAllWindows(WM_SYSCOLORCHANGE); }
+void SysColorsChanged() {
+    SendToAllWindows(WM_SYSCOLORCHANGE);
+}
 
 int GetDeviceCaps(HDC /*dc*/, int index) {
     switch (index) {
-        case HORZRES: return Screen().Width();
-        case VERTRES: return Screen().Height();
-        case BITSPIXEL: return Backend().Screen().colorDepth;
-        case PLANES: return 1;
+        case HORZRES:
+            return Screen().Width();
+        case VERTRES:
+            return Screen().Height();
+        case BITSPIXEL:
+            return Backend().Screen().colorDepth;
+        case PLANES:
+            return 1;
         case NUMCOLORS: {
             const int depth = Backend().Screen().colorDepth;
             return depth <= 8 ? 1 << depth : -1;
         }
-        case LOGPIXELSX: case LOGPIXELSY: return Screen().PixelsPerInch();
-        default: return 0;
+        case LOGPIXELSX:
+        case LOGPIXELSY:
+            return Screen().PixelsPerInch();
+        default:
+            return 0;
     }
 }
 
@@ -116,13 +173,20 @@ bool SystemParametersInfo(unsigned action, unsigned /*uiParam*/, void* pvParam,
             *static_cast<unsigned*>(pvParam) = lines ? unsigned(*lines) : kDefaultWheelScrollLines;
             return true;
         }
-        case SPI_GETWORKAREA: *static_cast<TRect*>(pvParam) = Screen().WorkAreaRect(); return true;
+        case SPI_GETWORKAREA:
+            *static_cast<TRect*>(pvParam) = Screen().WorkAreaRect();
+            return true;
         // Accelerator underlines stay hidden until the keyboard is used.
-        case SPI_GETKEYBOARDCUES: WriteBool(pvParam, false); return true;
-        case SPI_GETBEEP: case SPI_GETFLATMENU: case SPI_GETDROPSHADOW:
+        case SPI_GETKEYBOARDCUES:
+            WriteBool(pvParam, false);
+            return true;
+        case SPI_GETBEEP:
+        case SPI_GETFLATMENU:
+        case SPI_GETDROPSHADOW:
             WriteBool(pvParam, true);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -141,7 +205,9 @@ bool SetCursorPos(int x, int y) {
     return true;
 }
 
-void Beep() { Backend().Beep(); }
+void Beep() {
+    Backend().Beep();
+}
 
 bool MessageBeep(unsigned /*type*/) {
     Backend().Beep();

@@ -22,7 +22,8 @@ int GetSystemMetrics(int index);
 TColor GetSysColor(int index);
 // The resolver that makes gfx's colour resolution follow GetSysColor (installed by SetBackend).
 TColor ResolveSysColorFromScreen(int index);
-// The backend changed system colours: every window hears WM_SYSCOLORCHANGE.
+// The backend changed system colours: every window hears WM_SYSCOLORCHANGE, then every form
+// is repainted.
 void SysColorsChanged();
 
 // Capabilities of a device context: every context answers for the screen (BITSPIXEL is the

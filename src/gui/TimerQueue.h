@@ -24,7 +24,7 @@ struct TTimerKey {
 };
 
 class TTimerQueue {
-public:
+  public:
     using TAction = std::function<void()>;
 
     // Starts the timer (or restarts it with the new interval): it is next due at now + interval.
@@ -44,7 +44,7 @@ public:
     // its action. Returns false when none is due.
     bool FireNext(std::int64_t dueBy, std::int64_t now);
 
-private:
+  private:
     struct TEntry {
         TTimerKey key;
         std::int64_t intervalMs;

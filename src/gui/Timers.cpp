@@ -38,7 +38,9 @@ bool KillSystemTimer(HWND Wnd, std::uintptr_t IDEvent) {
     return Application().Timers().Kill({Wnd, IDEvent, TTimerKind::System});
 }
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) { UpdateTimer(); }
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
+    UpdateTimer();
+}
 
 TTimer::~TTimer() {
     Application().Timers().Kill({reinterpret_cast<std::uintptr_t>(this), 0, TTimerKind::Component});
@@ -66,7 +68,8 @@ void TTimer::UpdateTimer() {
     TApplication& app = Application();
     const TTimerKey key{reinterpret_cast<std::uintptr_t>(this), 0, TTimerKind::Component};
     app.Timers().Kill(key);
-    if (FEnabled && FInterval > 0) app.Timers().Set(key, app.NowMs(), FInterval, [this] { Timer(); });
+    if (FEnabled && FInterval > 0)
+        app.Timers().Set(key, app.NowMs(), FInterval, [this] { Timer(); });
 }
 
 }  // namespace morvane

@@ -23,7 +23,7 @@ std::uintptr_t SetSystemTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned ElapseM
 bool KillSystemTimer(HWND Wnd, std::uintptr_t IDEvent);
 
 class TTimer : public TComponent {
-public:
+  public:
     explicit TTimer(TComponent* AOwner);
     ~TTimer() override;
 
@@ -37,11 +37,11 @@ public:
     // Fired every Interval milliseconds; the handler may free the timer.
     TNotifyEvent OnTimer;
 
-protected:
+  protected:
     // Fires OnTimer.
     virtual void Timer();
 
-private:
+  private:
     void UpdateTimer();
 
     bool FEnabled = true;

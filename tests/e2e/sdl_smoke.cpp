@@ -9,17 +9,23 @@
 // Each click also paints a red block at (360, 200) into the back buffer without marking it
 // damaged: it must never reach the screen, since only damaged rectangles are presented.
 //
-// Every event is logged on stdout, one line each. Escape or a close request ends the program.
+// Every event is logged on stdout, one line each (pointer moves only outside the client area).
+// F2 captures the mouse, F3 releases it. F4 opens a popup menu window (#C03080, 120 x 80 at
+// screen 620,100) that has the keyboard while it is open and closes on Escape; F6 shows or hides
+// a hint window (#E0E0A0, 100 x 30 at screen 620,250). F7 maximises the window, F8 restores
+// it, F9 minimises it. Escape or a close request ends the program.
 
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Region.h"
 #include "gui/Backend.h"
+#include "gui/Messages.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -28,10 +34,10 @@ using namespace morvane;
 
 constexpr int kWidth = 400, kHeight = 300;
 constexpr TColor32 kBackground = 0xFF283C5A, kTopLeftMark = 0xFFFF00FF,
-                   kBottomRightMark = 0xFFFFFF00, kClickMark = 0xFF00C000,
-                   kCharMark = 0xFF3080FF, kWheelMark = 0xFFFF8000, kHidden = 0xFFFF0000;
+                   kBottomRightMark = 0xFFFFFF00, kClickMark = 0xFF00C000, kCharMark = 0xFF3080FF,
+                   kWheelMark = 0xFFFF8000, kHidden = 0xFFFF0000, kPopupColor = 0xFFC03080,
+                   kHintColor = 0xFFE0E0A0;
 constexpr int kMaxMarks = 14;
-constexpr int kEscape = 0x1B;
 
 void Log(const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -39,11 +45,12 @@ void Log(const std::string& line) {
 }
 
 std::string ShiftText(std::uint64_t shift) {
-    static constexpr const char* kNames[] = {"shift", "alt", "ctrl", "left", "right", "middle",
-                                             "double"};
+    static constexpr const char* kNames[] = {"shift", "alt",    "ctrl",  "left",
+                                             "right", "middle", "double"};
     std::string s;
     for (int bit = 0; bit < 7; ++bit)
-        if (shift & (std::uint64_t(1) << bit)) s += (s.empty() ? "" : "+") + std::string(kNames[bit]);
+        if (shift & (std::uint64_t(1) << bit))
+            s += (s.empty() ? "" : "+") + std::string(kNames[bit]);
     return s.empty() ? "none" : s;
 }
 
@@ -58,9 +65,67 @@ std::string RectText(const TRect& r) {
            " " + std::to_string(r.Bottom);
 }
 
+std::string KeyText(const TNativeKeyEvent& e) {
+    if (e.kind == TNativeKeyEvent::Char)
+        return "char U+" + Hex(unsigned(e.character), 4) + " shift=" + ShiftText(e.shift);
+    return std::string(e.kind == TNativeKeyEvent::Down ? "key down" : "key up") + " vk=0x" +
+           Hex(unsigned(e.virtualKey), 2) + (e.repeat ? " repeat" : "") +
+           " shift=" + ShiftText(e.shift);
+}
+
+// A popup menu or hint window: one colour, its events logged under its name.
+class TFloatingHost final : public INativeWindowHost {
+  public:
+    TFloatingHost(IBackend& backend, TNativeWindowKind kind, std::string name, TRect bounds,
+                  TColor32 color)
+        : FName(std::move(name)) {
+        FBuffer.SetSize(bounds.Width(), bounds.Height());
+        FBuffer.FillRectS(FBuffer.BoundsRect(), color);
+        FWindow = backend.CreateNativeWindow(kind, *this);
+        FWindow->SetBounds(bounds);
+    }
+
+    void Toggle() {
+        if (FWindow->Visible()) {
+            Close();
+            return;
+        }
+        FWindow->Show();
+        FWindow->Present(FBuffer, TRegion(FBuffer.BoundsRect()));
+        Log(FName + " shown " + RectText(FWindow->Bounds()));
+    }
+
+    void NativeMouse(const TNativeMouseEvent& e) override {
+        if (e.kind == TNativeMouseEvent::Press)
+            Log(FName + " mouse press client=" + std::to_string(e.client.X) + "," +
+                std::to_string(e.client.Y));
+    }
+    void NativeKey(const TNativeKeyEvent& e) override {
+        Log(FName + " " + KeyText(e));
+        if (e.kind == TNativeKeyEvent::Down && e.virtualKey == VK_ESCAPE) Close();
+    }
+    void NativeBoundsChanged(const TRect& r) override { Log(FName + " bounds " + RectText(r)); }
+    void NativeShowStateChanged(TNativeShowState) override {}
+    void NativeCloseRequested() override { Close(); }
+    void NativeActivated(bool active) override {
+        Log(FName + (active ? " activated" : " deactivated"));
+    }
+    void NativeExposed(const TRect& r) override { FWindow->Present(FBuffer, TRegion(r)); }
+
+  private:
+    void Close() {
+        FWindow->Hide();
+        Log(FName + " hidden");
+    }
+
+    std::string FName;
+    TBitmap32 FBuffer;
+    std::unique_ptr<INativeWindow> FWindow;
+};
+
 class TSmokeHost final : public INativeWindowHost {
-public:
-    TSmokeHost() {
+  public:
+    explicit TSmokeHost(IBackend& backend) : FBackend(backend) {
         FBuffer.SetSize(kWidth, kHeight);
         FBuffer.FillRectS(FBuffer.BoundsRect(), kBackground);
         FBuffer.FillRectS(Bounds(0, 0, 20, 20), kTopLeftMark);
@@ -80,8 +145,10 @@ public:
 
     void NativeMouse(const TNativeMouseEvent& e) override {
         const char* kinds[] = {"move", "press", "release", "wheel", "leave"};
-        if (e.kind != TNativeMouseEvent::Move)
-            Log(std::string("mouse ") + kinds[e.kind] + " button=" + std::to_string(int(e.button)) +
+        const bool outside = !Bounds(0, 0, kWidth, kHeight).Contains(e.client);
+        if (e.kind != TNativeMouseEvent::Move || outside)
+            Log(std::string("mouse ") + kinds[e.kind] + (outside ? " outside" : "") +
+                " button=" + std::to_string(int(e.button)) +
                 " client=" + std::to_string(e.client.X) + "," + std::to_string(e.client.Y) +
                 " screen=" + std::to_string(e.screen.X) + "," + std::to_string(e.screen.Y) +
                 " wheel=" + std::to_string(e.wheelDelta) + " shift=" + ShiftText(e.shift));
@@ -99,16 +166,25 @@ public:
     }
 
     void NativeKey(const TNativeKeyEvent& e) override {
+        Log(KeyText(e));
         if (e.kind == TNativeKeyEvent::Char) {
-            Log("char U+" + Hex(unsigned(e.character), 4) + " shift=" + ShiftText(e.shift));
             if (e.character >= 0x20 && FChars < 2 * kMaxMarks)
                 Mark(Bounds(30 + 12 * FChars++, 100, 8, 20), kCharMark);
             return;
         }
-        Log(std::string(e.kind == TNativeKeyEvent::Down ? "key down" : "key up") + " vk=0x" +
-            Hex(unsigned(e.virtualKey), 2) + (e.repeat ? " repeat" : "") +
-            " shift=" + ShiftText(e.shift));
-        if (e.kind == TNativeKeyEvent::Down && e.virtualKey == kEscape) Finish("escape");
+        if (e.kind != TNativeKeyEvent::Down) return;
+        if (e.virtualKey == VK_ESCAPE) Finish("escape");
+        if ((e.virtualKey == VK_F2 || e.virtualKey == VK_F3) && FWindow) {
+            FWindow->CaptureMouse(e.virtualKey == VK_F2);
+            Log(e.virtualKey == VK_F2 ? "capture on" : "capture off");
+        }
+        if (FWindow && e.virtualKey >= VK_F7 && e.virtualKey <= VK_F9) {
+            const TNativeShowState states[] = {
+                TNativeShowState::Maximized, TNativeShowState::Normal, TNativeShowState::Minimized};
+            FWindow->SetShowState(states[e.virtualKey - VK_F7]);
+        }
+        if (e.virtualKey == VK_F4) Floating(FPopup, TNativeWindowKind::Popup, "popup").Toggle();
+        if (e.virtualKey == VK_F6) Floating(FHint, TNativeWindowKind::Hint, "hint").Toggle();
     }
 
     void NativeBoundsChanged(const TRect& r) override { Log("bounds " + RectText(r)); }
@@ -122,7 +198,18 @@ public:
         FDamage.Union(r);
     }
 
-private:
+  private:
+    TFloatingHost& Floating(std::unique_ptr<TFloatingHost>& slot, TNativeWindowKind kind,
+                            const char* name) {
+        if (!slot) {
+            const bool popup = kind == TNativeWindowKind::Popup;
+            slot = std::make_unique<TFloatingHost>(
+                FBackend, kind, name, popup ? Bounds(620, 100, 120, 80) : Bounds(620, 250, 100, 30),
+                popup ? kPopupColor : kHintColor);
+        }
+        return *slot;
+    }
+
     void Mark(const TRect& r, TColor32 c) {
         FBuffer.FillRectS(r, c);
         FDamage.Union(r);
@@ -132,7 +219,9 @@ private:
         FDone = true;
     }
 
+    IBackend& FBackend;
     INativeWindow* FWindow = nullptr;
+    std::unique_ptr<TFloatingHost> FPopup, FHint;
     TBitmap32 FBuffer;
     TRegion FDamage;
     int FClicks = 0, FChars = 0, FNotches = 0;
@@ -179,7 +268,8 @@ int Run(int argc, char** argv) {
             title = argv[i + 1];
         } else if (opt == "--at") {
             int x = 0, y = 0;
-            if (std::sscanf(argv[i + 1], "%d,%d", &x, &y) != 2) throw std::runtime_error("--at X,Y");
+            if (std::sscanf(argv[i + 1], "%d,%d", &x, &y) != 2)
+                throw std::runtime_error("--at X,Y");
             bounds = Bounds(x, y, kWidth, kHeight);
         } else {
             throw std::runtime_error("unknown option " + opt);
@@ -192,7 +282,7 @@ int Run(int argc, char** argv) {
     std::unique_ptr<IBackend> backend = CreateSdlBackend();
     LogServices(*backend);
 
-    TSmokeHost host;
+    TSmokeHost host(*backend);
     std::unique_ptr<INativeWindow> window =
         backend->CreateNativeWindow(TNativeWindowKind::Form, host);
     host.Attach(*window);

@@ -11,7 +11,7 @@
 namespace morvane::e2e {
 
 class EXwdError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -20,7 +20,9 @@ struct TXwdImage {
     int height = 0;
     std::vector<std::uint32_t> pixels;  // 0xRRGGBB, rows top to bottom
 
-    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    std::uint32_t At(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 

@@ -59,8 +59,7 @@ void RequireInside(const TXwdImage& img, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0 || !img.Contains(x, y) || !img.Contains(x + w - 1, y + h - 1))
         throw TUsageError{"rectangle " + std::to_string(x) + "," + std::to_string(y) + " " +
                           std::to_string(w) + "x" + std::to_string(h) + " is not on the " +
-                          std::to_string(img.width) + "x" + std::to_string(img.height) +
-                          " screen"};
+                          std::to_string(img.width) + "x" + std::to_string(img.height) + " screen"};
 }
 
 int Run(std::vector<std::string> args) {

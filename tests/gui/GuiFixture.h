@@ -13,23 +13,27 @@
 //         PumpIdle();                      // handle what is queued and paint
 //         auto pixels = FormPixels(*form); // what the window shows
 //         AdvanceTime(100);                // timers due on the way fire at their due times
+//         Input().Click(*button);          // the user: pointer, buttons, wheel and keys
 //     }
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "gfx/Bitmap32.h"
+#include "gfx/Images.h"
 #include "gui/Application.h"
 #include "gui/Backend.h"
 #include "gui/Forms.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/InputDriver.h"
 
 namespace morvane {
 
 class GuiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto backend = std::make_unique<THeadlessBackend>();
         FHeadless = backend.get();
@@ -38,11 +42,19 @@ protected:
     }
 
     void TearDown() override {
+        FInput.reset();
         FHeadless = nullptr;
         ResetBackend();
     }
 
     THeadlessBackend& Headless() { return *FHeadless; }
+
+    // The user at the headless desktop (platform/headless/InputDriver.h): each step is
+    // delivered as native events and handled before the call returns.
+    TInputDriver& Input() {
+        if (!FInput) FInput = std::make_unique<TInputDriver>(Headless());
+        return *FInput;
+    }
 
     // Moves the virtual clock forward, firing every timer due on the way at its due time.
     void AdvanceTime(std::int64_t ms) { Headless().AdvanceTime(ms); }
@@ -60,12 +72,18 @@ protected:
     // A copy of what the form's window shows now (call PumpIdle first to paint what is due).
     std::unique_ptr<TBitmap32> FormPixels(const TForm& form) {
         auto copy = std::make_unique<TBitmap32>();
-        copy->Assign(WindowOf(form).Pixels());
+        CopyPixels(WindowOf(form).Pixels(), *copy);
         return copy;
     }
 
-private:
+    // Writes what the form's window shows to a PNG file.
+    void SaveFormPNG(const TForm& form, const std::string& fileName) {
+        WindowOf(form).SavePNG(fileName);
+    }
+
+  private:
     THeadlessBackend* FHeadless = nullptr;
+    std::unique_ptr<TInputDriver> FInput;
 };
 
 }  // namespace morvane

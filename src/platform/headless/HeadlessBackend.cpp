@@ -26,9 +26,8 @@ void CheckScreen(const TScreenInfo& screen) {
         if (m.bounds.IsEmpty())
             throw EInvalidArgument(Format("headless screen: monitor %d has empty bounds", int(i)));
         if (m.workArea.IsEmpty() || IntersectRect(m.workArea, m.bounds) != m.workArea)
-            throw EInvalidArgument(
-                Format("headless screen: the work area of monitor %d is not inside its bounds",
-                       int(i)));
+            throw EInvalidArgument(Format(
+                "headless screen: the work area of monitor %d is not inside its bounds", int(i)));
         if (m.primary) ++primaries;
     }
     if (primaries != 1)
@@ -193,9 +192,13 @@ void THeadlessBackend::SetColorDepth(int bitsPerPixel) {
     SetScreen(screen);
 }
 
-void THeadlessBackend::SetSystemMetric(int smIndex, int value) { FMetrics[smIndex] = value; }
+void THeadlessBackend::SetSystemMetric(int smIndex, int value) {
+    FMetrics[smIndex] = value;
+}
 
-void THeadlessBackend::ClearSystemMetric(int smIndex) { FMetrics.erase(smIndex); }
+void THeadlessBackend::ClearSystemMetric(int smIndex) {
+    FMetrics.erase(smIndex);
+}
 
 void THeadlessBackend::SetSysColor(int colorIndex, TColor rgb) {
     if (colorIndex < 0 || colorIndex >= COLOR_COUNT)

@@ -44,7 +44,7 @@ struct THeadlessDesktop {
 };
 
 class THeadlessWindow final : public INativeWindow {
-public:
+  public:
     THeadlessWindow(TNativeWindowKind kind, INativeWindowHost& host,
                     std::shared_ptr<THeadlessDesktop> desktop);
     ~THeadlessWindow() override;
@@ -74,10 +74,12 @@ public:
     bool MouseCaptured() const { return FDesktop->captured == this; }
     // Every pixel presented so far (transparent where nothing was presented yet).
     const TBitmap32& Pixels() const { return FPixels; }
+    // Writes what the window shows to a PNG file (with alpha); raises on failure.
+    void SavePNG(const std::string& fileName) const;
     int PresentCount() const { return FPresentCount; }
     const TRegion& LastDamage() const { return FLastDamage; }
 
-private:
+  private:
     TNativeWindowKind FKind;
     INativeWindowHost& FHost;
     std::shared_ptr<THeadlessDesktop> FDesktop;
@@ -92,17 +94,17 @@ private:
 };
 
 class THeadlessClock final : public IClock {
-public:
+  public:
     std::int64_t NowMs() const override { return FNow; }
     // The clock is monotonic: moving it backwards raises EInvalidArgument.
     void Set(std::int64_t ms);
 
-private:
+  private:
     std::int64_t FNow = 0;
 };
 
 class THeadlessBackend final : public IBackend {
-public:
+  public:
     THeadlessBackend();
     ~THeadlessBackend() override;
 
@@ -160,9 +162,10 @@ public:
     std::size_t PendingEvents() const { return FDesktop->events.size(); }
 
     // --- Screen and desktop settings ------------------------------------------------------
-    // A screen needs one primary monitor or more monitors with exactly one primary, each with
-    // a non-empty bounds rectangle holding its work area, and a colour depth of 1, 4, 8, 15,
-    // 16, 24 or 32; anything else raises EInvalidArgument and keeps the current screen.
+    // A screen needs at least one monitor, exactly one of them primary, each with non-empty
+    // bounds holding its work area, and a colour depth of 1, 4, 8, 15, 16, 24 or 32; anything
+    // else raises EInvalidArgument and keeps the current screen. The default is one 1280 × 800
+    // monitor whose work area leaves 40 pixels at the bottom for a task bar, at 32 bits.
     void SetScreen(const TScreenInfo& screen);
     void SetColorDepth(int bitsPerPixel);
     void SetSystemMetric(int smIndex, int value);
@@ -174,7 +177,7 @@ public:
 
     int BeepCount() const { return FBeeps; }
 
-private:
+  private:
     void Queue(THeadlessWindow& window, std::function<void(THeadlessWindow&)> deliver);
     bool IsLive(const THeadlessWindow* window) const;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "gfx/Images.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace morvane {
@@ -22,7 +23,9 @@ THeadlessWindow::THeadlessWindow(TNativeWindowKind kind, INativeWindowHost& host
     FDesktop->windows.push_back(this);
 }
 
-THeadlessWindow::~THeadlessWindow() { FDesktop->Remove(this); }
+THeadlessWindow::~THeadlessWindow() {
+    FDesktop->Remove(this);
+}
 
 void THeadlessWindow::Show() {
     FVisible = true;
@@ -33,7 +36,7 @@ void THeadlessWindow::Present(const TBitmap32& backBuffer, const TRegion& damage
     ++FPresentCount;
     FLastDamage = damage;
     if (FPixels.Width() != backBuffer.Width() || FPixels.Height() != backBuffer.Height()) {
-        FPixels.Assign(backBuffer);
+        CopyPixels(backBuffer, FPixels);
         return;
     }
     const TRect whole = backBuffer.BoundsRect();
@@ -43,6 +46,10 @@ void THeadlessWindow::Present(const TBitmap32& backBuffer, const TRegion& damage
             std::copy(backBuffer.ScanLine(y) + part.Left, backBuffer.ScanLine(y) + part.Right,
                       FPixels.ScanLine(y) + part.Left);
     }
+}
+
+void THeadlessWindow::SavePNG(const std::string& fileName) const {
+    morvane::SavePNG(FPixels, fileName);
 }
 
 void THeadlessWindow::CaptureMouse(bool capture) {

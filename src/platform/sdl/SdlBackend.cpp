@@ -18,6 +18,7 @@ namespace sdl {
 namespace {
 
 constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr const char* kNoDisplay = "cannot open a display for the SDL backend";
 
 // SDL has one event queue per process, so one backend may own it at a time.
 TSdlBackend* gLiveBackend = nullptr;
@@ -31,8 +32,8 @@ void SetLibraryHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
-// Ends what StartSdl started; SDL itself goes once no subsystem is left (a program may use
-// SDL's audio, say, alongside us).
+// Ends the subsystems the backend started; SDL itself goes once none is left (a program may
+// use SDL's audio, say, alongside us).
 void StopSdl() {
     SDL_QuitSubSystem(kSubsystems);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -42,27 +43,47 @@ bool IsRealVideoDriver(const char* name) {
     return name && SDL_strcasecmp(name, "dummy") != 0 && SDL_strcasecmp(name, "offscreen") != 0;
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without either variable there is no desktop display to find. SDL would go on to the
+// console's DRM devices and finally to its offscreen driver, which opens windows nobody sees.
+bool HasDisplayVariable() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
 std::string NoDisplayAdvice() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland))
+    if (!HasDisplayVariable())
         return " (neither DISPLAY nor WAYLAND_DISPLAY is set: run under a desktop session or "
                "Xvfb, or use the headless backend)";
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return Format(" (DISPLAY=%s, WAYLAND_DISPLAY=%s)", x11 ? x11 : "", wayland ? wayland : "");
 }
 
-TRect ToRect(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+TRect ToRect(const SDL_Rect& r) {
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
 
 }  // namespace
 
 TSdlBackend::TSdlBackend() {
     if (gLiveBackend)
-        throw EInvalidOperation("an SDL backend exists already; SDL has one event queue per "
-                                "process");
+        throw EInvalidOperation("an SDL backend exists already (SDL has one event queue)");
+    // SDL_VIDEODRIVER names a driver on purpose (offscreen or dummy included); otherwise only a
+    // real display will do.
+    const bool driverChosen = IsSet("SDL_VIDEODRIVER");
+    if (!driverChosen && !HasDisplayVariable()) throw Exception(kNoDisplay + NoDisplayAdvice());
+    FX11Errors.emplace();
     SetLibraryHints();
     if (SDL_InitSubSystem(kSubsystems) != 0)
-        throw Exception("cannot open a display for the SDL backend: " + LastError() +
-                        NoDisplayAdvice());
+        throw Exception(kNoDisplay + (": " + LastError()) + NoDisplayAdvice());
+    if (!driverChosen && !IsRealVideoDriver(SDL_GetCurrentVideoDriver())) {
+        StopSdl();
+        throw Exception(kNoDisplay + (": no X11 or Wayland display answered" + NoDisplayAdvice()));
+    }
     FNoticeEvent = SDL_RegisterEvents(1);
     if (FNoticeEvent == std::uint32_t(-1)) {
         StopSdl();
@@ -133,24 +154,22 @@ void TSdlBackend::Wake() {
     PostNotice(ncWake, 0);
 }
 
+// One event per call, as the application loop expects: it handles the messages that event
+// posted before it asks for the next one. True when an event was delivered.
 bool TSdlBackend::PumpEvents(std::optional<std::int64_t> timeoutMs) {
     SDL_Event e;
     int got = 0;
     if (!timeoutMs) {
+        // Returns only with an event; 0 means SDL cannot wait at all, so nothing will come.
         got = SDL_WaitEvent(&e);
-        if (!got) return false;  // SDL cannot wait at all: nothing will ever arrive
     } else if (*timeoutMs <= 0) {
         got = SDL_PollEvent(&e);
     } else {
         // SDL sleeps in the display connection here, so an idle program uses no CPU.
         got = SDL_WaitEventTimeout(&e, int(std::min<std::int64_t>(*timeoutMs, INT_MAX)));
     }
-    if (!got) return true;
+    if (!got) return false;
     Dispatch(e);
-    // Take what else is queued, within bounds: handlers that keep posting must not keep the
-    // loop from painting and running timers.
-    constexpr int kMaxBatch = 256;
-    for (int n = 1; n < kMaxBatch && SDL_PollEvent(&e); ++n) Dispatch(e);
     return true;
 }
 
@@ -176,7 +195,9 @@ TPoint TSdlBackend::CursorPos() const {
     return p;
 }
 
-void TSdlBackend::SetCursorPos(TPoint screen) { SDL_WarpMouseGlobal(screen.X, screen.Y); }
+void TSdlBackend::SetCursorPos(TPoint screen) {
+    SDL_WarpMouseGlobal(screen.X, screen.Y);
+}
 
 void TSdlBackend::Beep() {
     // The terminal's bell where there is one; a desktop program without one stays silent.
@@ -198,17 +219,15 @@ void TSdlBackend::SetClipboardText(const std::string& text) {
 
 }  // namespace sdl
 
-std::unique_ptr<IBackend> CreateSdlBackend() { return std::make_unique<sdl::TSdlBackend>(); }
+std::unique_ptr<IBackend> CreateSdlBackend() {
+    return std::make_unique<sdl::TSdlBackend>();
+}
 
 bool SdlDisplayAvailable() {
     if (sdl::gLiveBackend) return true;
     const char* forced = std::getenv("SDL_VIDEODRIVER");
     if (forced && *forced && !sdl::IsRealVideoDriver(forced)) return false;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    // Without either variable no desktop display is there to find; probing SDL's other drivers
-    // (the console's DRM devices) is not what a program asking this wants.
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+    if (!sdl::HasDisplayVariable()) return false;
     sdl::SetLibraryHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const bool real = sdl::IsRealVideoDriver(SDL_GetCurrentVideoDriver());

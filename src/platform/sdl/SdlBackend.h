@@ -3,8 +3,9 @@
 //
 //     if (SdlDisplayAvailable()) SetBackend(CreateSdlBackend());
 //
-// Nothing here touches SDL before CreateSdlBackend is called, so linking this library into a
-// program that never uses it (or a test suite without a display) costs nothing.
+// Nothing here touches SDL before CreateSdlBackend or SdlDisplayAvailable is called, so linking
+// this library into a program that never uses it (or a test suite without a display) costs
+// nothing.
 
 #include <memory>
 

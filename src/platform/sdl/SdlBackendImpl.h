@@ -3,18 +3,20 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "gui/Backend.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlX11Errors.h"
 
 namespace morvane::sdl {
 
 class TSdlWindow;
 
 class TSdlClock final : public IClock {
-public:
+  public:
     std::int64_t NowMs() const override { return std::int64_t(SDL_GetTicks64()); }
 };
 
@@ -25,7 +27,7 @@ enum TNoticeCode : std::int32_t {
 };
 
 class TSdlBackend final : public IBackend {
-public:
+  public:
     TSdlBackend();
     ~TSdlBackend() override;
     TSdlBackend(const TSdlBackend&) = delete;
@@ -51,7 +53,7 @@ public:
     // Windows cannot be placed (Wayland): positions are the system's choice.
     bool CanPlaceWindows() const { return FCanPlaceWindows; }
 
-private:
+  private:
     void Dispatch(const SDL_Event& e);
     void DispatchWindowEvent(const SDL_WindowEvent& e);
     void DispatchMouseMotion(const SDL_MouseMotionEvent& e);
@@ -60,6 +62,9 @@ private:
     void DispatchKey(const SDL_KeyboardEvent& e);
     void DispatchText(const SDL_TextInputEvent& e);
     void DispatchNotice(const SDL_UserEvent& e);
+    void FocusGained(TSdlWindow& window);
+    void FocusLost(TSdlWindow& window);
+    bool FocusGoesToFloatingWindow() const;
     void ReportBounds(TSdlWindow& window);
     void ReportShowState(TSdlWindow& window);
     void RepaintAll();
@@ -73,14 +78,16 @@ private:
     TSdlWindow* KeyTarget(std::uint32_t windowId) const;
 
     TSdlClock FClock;
+    // In place before SDL starts and until after it has shut down (the destructor's body).
+    std::optional<TX11ErrorGuard> FX11Errors;
     std::uint32_t FNoticeEvent = 0;
     std::atomic<bool> FWakePending{false};
     bool FCanPlaceWindows = true;
     std::unordered_map<std::uint32_t, TSdlWindow*> FWindows;
     std::vector<TSdlWindow*> FPopups;  // shown-or-not popup menus, newest last
-    TSdlWindow* FActive = nullptr;     // the window that last had keyboard focus
+    TSdlWindow* FActive = nullptr;     // the form that last had the keyboard
     TSdlWindow* FCapture = nullptr;
-    std::uint32_t FButtons = 0;        // SDL_BUTTON_…MASK bits held, as the events tell it
+    std::uint32_t FButtons = 0;  // SDL_BUTTON_…MASK bits held, as the events tell it
     // The key of the last key press, to tell Alt+letter from AltGr characters.
     SDL_Keycode FLastKeySym = 0;
 };

@@ -15,7 +15,9 @@ namespace morvane::sdl {
 
 namespace {
 
-std::uint64_t Bit(TShiftStateBit b) { return std::uint64_t(1) << b; }
+std::uint64_t Bit(TShiftStateBit b) {
+    return std::uint64_t(1) << b;
+}
 
 // Alt+letter types the key's own letter; AltGr types some other character (the "@" of a
 // German Q). Only the first keeps Alt in its shift state, so that accelerators see Alt+letter
@@ -25,21 +27,37 @@ bool IsKeysOwnCharacter(char32_t c, SDL_Keycode key) {
     return c == char32_t(key);
 }
 
-TPoint Offset(TPoint p, TPoint by) { return {p.X + by.X, p.Y + by.Y}; }
+TPoint Offset(TPoint p, TPoint by) {
+    return {p.X + by.X, p.Y + by.Y};
+}
 
 }  // namespace
 
 void TSdlBackend::Dispatch(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_WINDOWEVENT: DispatchWindowEvent(e.window); break;
-        case SDL_MOUSEMOTION: DispatchMouseMotion(e.motion); break;
+        case SDL_WINDOWEVENT:
+            DispatchWindowEvent(e.window);
+            break;
+        case SDL_MOUSEMOTION:
+            DispatchMouseMotion(e.motion);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: DispatchMouseButton(e.button); break;
-        case SDL_MOUSEWHEEL: DispatchMouseWheel(e.wheel); break;
+        case SDL_MOUSEBUTTONUP:
+            DispatchMouseButton(e.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            DispatchMouseWheel(e.wheel);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: DispatchKey(e.key); break;
-        case SDL_TEXTINPUT: DispatchText(e.text); break;
-        case SDL_RENDER_DEVICE_RESET: RepaintAll(); break;
+        case SDL_KEYUP:
+            DispatchKey(e.key);
+            break;
+        case SDL_TEXTINPUT:
+            DispatchText(e.text);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            RepaintAll();
+            break;
         default:
             if (e.type == FNoticeEvent) DispatchNotice(e.user);
             // SDL_QUIT only follows the last window's close request, which the form handled.
@@ -49,11 +67,14 @@ void TSdlBackend::Dispatch(const SDL_Event& e) {
 
 void TSdlBackend::DispatchNotice(const SDL_UserEvent& e) {
     switch (e.code) {
-        case ncWake: FWakePending = false; break;
+        case ncWake:
+            FWakePending = false;
+            break;
         case ncCheckBounds:
             if (TSdlWindow* w = Find(e.windowID)) ReportBounds(*w);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -88,22 +109,32 @@ void TSdlBackend::DispatchWindowEvent(const SDL_WindowEvent& e) {
                 w->Host().NativeExposed({0, 0, size.cx, size.cy});
             }
             break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Renderers learn the new size from this event: a picture presented in between
+            // went to the old surface (the software renderer shows it shifted), so show it again.
+            w->Redraw();
+            ReportBounds(*w);
+            break;
         case SDL_WINDOWEVENT_MOVED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: ReportBounds(*w); break;
+            ReportBounds(*w);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
             w->ApplyRestoredBounds();
             ReportShowState(*w);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_MAXIMIZED: ReportShowState(*w); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            ReportShowState(*w);
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             if (w->Enabled()) w->Host().NativeCloseRequested();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            FActive = w;
-            w->Host().NativeActivated(true);
+            FocusGained(*w);
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: w->Host().NativeActivated(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            FocusLost(*w);
+            break;
         case SDL_WINDOWEVENT_LEAVE:
             // A window that holds the capture keeps the mouse until it lets go.
             if (FCapture != w && w->Enabled()) {
@@ -113,8 +144,42 @@ void TSdlBackend::DispatchWindowEvent(const SDL_WindowEvent& e) {
                 w->Host().NativeMouse(m);
             }
             break;
-        default: break;
+        default:
+            break;
     }
+}
+
+// Menus and hints never take the keyboard, and a form is not deactivated by showing one. With a
+// window manager they never get it (SDL makes them override-redirect on X11); without one, SDL
+// hands the keyboard to every window it shows, and it goes back to the form here.
+void TSdlBackend::FocusGained(TSdlWindow& window) {
+    if (window.Kind() != TNativeWindowKind::Form) {
+        if (FActive && FActive->Visible()) FActive->TakeKeyboard();
+        return;
+    }
+    FActive = &window;
+    if (window.HostActive()) return;
+    window.SetHostActive(true);
+    window.Host().NativeActivated(true);
+}
+
+void TSdlBackend::FocusLost(TSdlWindow& window) {
+    if (window.Kind() != TNativeWindowKind::Form || !window.HostActive()) return;
+    if (FocusGoesToFloatingWindow()) return;
+    window.SetHostActive(false);
+    window.Host().NativeActivated(false);
+}
+
+bool TSdlBackend::FocusGoesToFloatingWindow() const {
+    // SDL queues a focus change as the old window's loss followed by the new one's gain.
+    SDL_Event pending[64];
+    const int count = SDL_PeepEvents(pending, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i) {
+        if (pending[i].window.event != SDL_WINDOWEVENT_FOCUS_GAINED) continue;
+        const TSdlWindow* next = Find(pending[i].window.windowID);
+        return next && next->Kind() != TNativeWindowKind::Form;
+    }
+    return false;
 }
 
 void TSdlBackend::DeliverMouse(std::uint32_t windowId, TPoint client, TNativeMouseEvent e) {
@@ -142,10 +207,17 @@ void TSdlBackend::DispatchMouseMotion(const SDL_MouseMotionEvent& e) {
 void TSdlBackend::DispatchMouseButton(const SDL_MouseButtonEvent& e) {
     TNativeMouseEvent m;
     switch (e.button) {
-        case SDL_BUTTON_LEFT: m.button = TMouseButtonId::Left; break;
-        case SDL_BUTTON_RIGHT: m.button = TMouseButtonId::Right; break;
-        case SDL_BUTTON_MIDDLE: m.button = TMouseButtonId::Middle; break;
-        default: return;  // the side buttons have no place in the library
+        case SDL_BUTTON_LEFT:
+            m.button = TMouseButtonId::Left;
+            break;
+        case SDL_BUTTON_RIGHT:
+            m.button = TMouseButtonId::Right;
+            break;
+        case SDL_BUTTON_MIDDLE:
+            m.button = TMouseButtonId::Middle;
+            break;
+        default:
+            return;  // the side buttons have no place in the library
     }
     // As on the classic platform, a press reports its own button as held and a release does
     // not. Double clicks are the GUI's to recognise.

@@ -13,58 +13,84 @@ namespace {
 
 // The punctuation keys' codes. Their names follow the US layout, where they sit.
 enum : int {
-    kVkOem1 = 0xBA,      // ;:
-    kVkOemPlus = 0xBB,   // =+
-    kVkOemComma = 0xBC,  // ,<
-    kVkOemMinus = 0xBD,  // -_
-    kVkOemPeriod = 0xBE, // .>
-    kVkOem2 = 0xBF,      // /?
-    kVkOem3 = 0xC0,      // `~
-    kVkOem4 = 0xDB,      // [{
-    kVkOem5 = 0xDC,      // \|
-    kVkOem6 = 0xDD,      // ]}
-    kVkOem7 = 0xDE,      // '"
-    kVkOem102 = 0xE2,    // the extra key of ISO keyboards, left of Z
+    kVkOem1 = 0xBA,       // ;:
+    kVkOemPlus = 0xBB,    // =+
+    kVkOemComma = 0xBC,   // ,<
+    kVkOemMinus = 0xBD,   // -_
+    kVkOemPeriod = 0xBE,  // .>
+    kVkOem2 = 0xBF,       // /?
+    kVkOem3 = 0xC0,       // `~
+    kVkOem4 = 0xDB,       // [{
+    kVkOem5 = 0xDC,       // \|
+    kVkOem6 = 0xDD,       // ]}
+    kVkOem7 = 0xDE,       // '"
+    kVkOem102 = 0xE2,     // the extra key of ISO keyboards, left of Z
     kVkF13 = 0x7C,
 };
 
 // A punctuation key by the character it types unshifted in the current layout.
 int OemKeyForChar(SDL_Keycode sym) {
     switch (sym) {
-        case ';': return kVkOem1;
+        case ';':
+            return kVkOem1;
         case '=':
-        case '+': return kVkOemPlus;
-        case ',': return kVkOemComma;
-        case '-': return kVkOemMinus;
-        case '.': return kVkOemPeriod;
-        case '/': return kVkOem2;
-        case '`': return kVkOem3;
-        case '[': return kVkOem4;
-        case '\\': return kVkOem5;
-        case ']': return kVkOem6;
-        case '\'': return kVkOem7;
-        case '<': return kVkOem102;
-        default: return 0;
+        case '+':
+            return kVkOemPlus;
+        case ',':
+            return kVkOemComma;
+        case '-':
+            return kVkOemMinus;
+        case '.':
+            return kVkOemPeriod;
+        case '/':
+            return kVkOem2;
+        case '`':
+            return kVkOem3;
+        case '[':
+            return kVkOem4;
+        case '\\':
+            return kVkOem5;
+        case ']':
+            return kVkOem6;
+        case '\'':
+            return kVkOem7;
+        case '<':
+            return kVkOem102;
+        default:
+            return 0;
     }
 }
 
 // A punctuation key by its position, for layouts whose character there is not one of the above.
 int OemKeyForPosition(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_SEMICOLON: return kVkOem1;
-        case SDL_SCANCODE_EQUALS: return kVkOemPlus;
-        case SDL_SCANCODE_COMMA: return kVkOemComma;
-        case SDL_SCANCODE_MINUS: return kVkOemMinus;
-        case SDL_SCANCODE_PERIOD: return kVkOemPeriod;
-        case SDL_SCANCODE_SLASH: return kVkOem2;
-        case SDL_SCANCODE_GRAVE: return kVkOem3;
-        case SDL_SCANCODE_LEFTBRACKET: return kVkOem4;
+        case SDL_SCANCODE_SEMICOLON:
+            return kVkOem1;
+        case SDL_SCANCODE_EQUALS:
+            return kVkOemPlus;
+        case SDL_SCANCODE_COMMA:
+            return kVkOemComma;
+        case SDL_SCANCODE_MINUS:
+            return kVkOemMinus;
+        case SDL_SCANCODE_PERIOD:
+            return kVkOemPeriod;
+        case SDL_SCANCODE_SLASH:
+            return kVkOem2;
+        case SDL_SCANCODE_GRAVE:
+            return kVkOem3;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return kVkOem4;
         case SDL_SCANCODE_BACKSLASH:
-        case SDL_SCANCODE_NONUSHASH: return kVkOem5;
-        case SDL_SCANCODE_RIGHTBRACKET: return kVkOem6;
-        case SDL_SCANCODE_APOSTROPHE: return kVkOem7;
-        case SDL_SCANCODE_NONUSBACKSLASH: return kVkOem102;
-        default: return 0;
+        case SDL_SCANCODE_NONUSHASH:
+            return kVkOem5;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return kVkOem6;
+        case SDL_SCANCODE_APOSTROPHE:
+            return kVkOem7;
+        case SDL_SCANCODE_NONUSBACKSLASH:
+            return kVkOem102;
+        default:
+            return 0;
     }
 }
 
@@ -91,48 +117,84 @@ int KeypadKey(SDL_Scancode code, bool numLock) {
 // Keys whose meaning does not depend on the layout.
 int FixedKey(SDL_Keycode sym) {
     switch (sym) {
-        case SDLK_BACKSPACE: return VK_BACK;
-        case SDLK_TAB: return VK_TAB;
+        case SDLK_BACKSPACE:
+            return VK_BACK;
+        case SDLK_TAB:
+            return VK_TAB;
         case SDLK_RETURN:
-        case SDLK_RETURN2: return VK_RETURN;
-        case SDLK_ESCAPE: return VK_ESCAPE;
-        case SDLK_SPACE: return VK_SPACE;
-        case SDLK_PAGEUP: return VK_PRIOR;
-        case SDLK_PAGEDOWN: return VK_NEXT;
-        case SDLK_END: return VK_END;
-        case SDLK_HOME: return VK_HOME;
-        case SDLK_LEFT: return VK_LEFT;
-        case SDLK_UP: return VK_UP;
-        case SDLK_RIGHT: return VK_RIGHT;
-        case SDLK_DOWN: return VK_DOWN;
-        case SDLK_INSERT: return VK_INSERT;
-        case SDLK_DELETE: return VK_DELETE;
-        case SDLK_PRINTSCREEN: return VK_SNAPSHOT;
-        case SDLK_PAUSE: return VK_PAUSE;
-        case SDLK_CAPSLOCK: return VK_CAPITAL;
-        case SDLK_NUMLOCKCLEAR: return VK_NUMLOCK;
-        case SDLK_SCROLLLOCK: return VK_SCROLL;
+        case SDLK_RETURN2:
+            return VK_RETURN;
+        case SDLK_ESCAPE:
+            return VK_ESCAPE;
+        case SDLK_SPACE:
+            return VK_SPACE;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
+        case SDLK_END:
+            return VK_END;
+        case SDLK_HOME:
+            return VK_HOME;
+        case SDLK_LEFT:
+            return VK_LEFT;
+        case SDLK_UP:
+            return VK_UP;
+        case SDLK_RIGHT:
+            return VK_RIGHT;
+        case SDLK_DOWN:
+            return VK_DOWN;
+        case SDLK_INSERT:
+            return VK_INSERT;
+        case SDLK_DELETE:
+            return VK_DELETE;
+        case SDLK_PRINTSCREEN:
+            return VK_SNAPSHOT;
+        case SDLK_PAUSE:
+            return VK_PAUSE;
+        case SDLK_CAPSLOCK:
+            return VK_CAPITAL;
+        case SDLK_NUMLOCKCLEAR:
+            return VK_NUMLOCK;
+        case SDLK_SCROLLLOCK:
+            return VK_SCROLL;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return VK_SHIFT;
+        case SDLK_RSHIFT:
+            return VK_SHIFT;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return VK_CONTROL;
+        case SDLK_RCTRL:
+            return VK_CONTROL;
         case SDLK_LALT:
         case SDLK_RALT:
-        case SDLK_MODE: return VK_MENU;
-        case SDLK_LGUI: return VK_LWIN;
-        case SDLK_RGUI: return VK_RWIN;
+        case SDLK_MODE:
+            return VK_MENU;
+        case SDLK_LGUI:
+            return VK_LWIN;
+        case SDLK_RGUI:
+            return VK_RWIN;
         case SDLK_APPLICATION:
-        case SDLK_MENU: return VK_APPS;
-        case SDLK_HELP: return VK_HELP;
-        case SDLK_SELECT: return VK_SELECT;
-        case SDLK_CLEAR: return VK_CLEAR;
-        case SDLK_KP_ENTER: return VK_RETURN;
-        case SDLK_KP_DIVIDE: return VK_DIVIDE;
-        case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
-        case SDLK_KP_MINUS: return VK_SUBTRACT;
-        case SDLK_KP_PLUS: return VK_ADD;
-        case SDLK_KP_COMMA: return VK_SEPARATOR;
-        default: return 0;
+        case SDLK_MENU:
+            return VK_APPS;
+        case SDLK_HELP:
+            return VK_HELP;
+        case SDLK_SELECT:
+            return VK_SELECT;
+        case SDLK_CLEAR:
+            return VK_CLEAR;
+        case SDLK_KP_ENTER:
+            return VK_RETURN;
+        case SDLK_KP_DIVIDE:
+            return VK_DIVIDE;
+        case SDLK_KP_MULTIPLY:
+            return VK_MULTIPLY;
+        case SDLK_KP_MINUS:
+            return VK_SUBTRACT;
+        case SDLK_KP_PLUS:
+            return VK_ADD;
+        case SDLK_KP_COMMA:
+            return VK_SEPARATOR;
+        default:
+            return 0;
     }
 }
 
@@ -144,7 +206,8 @@ int VirtualKeyFor(const SDL_Keysym& key) {
 
     if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_PERIOD)
         return KeypadKey(code, (key.mod & KMOD_NUM) != 0);
-    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return VK_F1 + (code - SDL_SCANCODE_F1);
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+        return VK_F1 + (code - SDL_SCANCODE_F1);
     if (code >= SDL_SCANCODE_F13 && code <= SDL_SCANCODE_F24)
         return kVkF13 + (code - SDL_SCANCODE_F13);
     if (int fixed = FixedKey(sym)) return fixed;
@@ -177,11 +240,16 @@ std::uint64_t ShiftStateFor(std::uint16_t mods, std::uint32_t buttons) {
 
 char32_t ControlCharFor(int virtualKey) {
     switch (virtualKey) {
-        case VK_BACK: return 8;
-        case VK_TAB: return 9;
-        case VK_RETURN: return 13;
-        case VK_ESCAPE: return 27;
-        default: return 0;
+        case VK_BACK:
+            return 8;
+        case VK_TAB:
+            return 9;
+        case VK_RETURN:
+            return 13;
+        case VK_ESCAPE:
+            return 27;
+        default:
+            return 0;
     }
 }
 

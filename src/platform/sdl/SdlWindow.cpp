@@ -23,9 +23,12 @@ std::uint32_t WindowFlags(TNativeWindowKind kind) {
     constexpr std::uint32_t kFloating =
         SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
     switch (kind) {
-        case TNativeWindowKind::Popup: return SDL_WINDOW_HIDDEN | kFloating | SDL_WINDOW_POPUP_MENU;
-        case TNativeWindowKind::Hint: return SDL_WINDOW_HIDDEN | kFloating | SDL_WINDOW_TOOLTIP;
-        case TNativeWindowKind::Form: break;
+        case TNativeWindowKind::Popup:
+            return SDL_WINDOW_HIDDEN | kFloating | SDL_WINDOW_POPUP_MENU;
+        case TNativeWindowKind::Hint:
+            return SDL_WINDOW_HIDDEN | kFloating | SDL_WINDOW_TOOLTIP;
+        case TNativeWindowKind::Form:
+            break;
     }
     return SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
 }
@@ -43,7 +46,6 @@ TSdlWindow::TSdlWindow(TSdlBackend& backend, TNativeWindowKind kind, INativeWind
     if (!FRenderer) throw EOutOfResources("cannot create a renderer for a window: " + LastError());
     FId = SDL_GetWindowID(FWindow.get());
     FKnownBounds = Bounds();
-    FKnownClient = ClientSize();
     backend.Register(*this);
 }
 
@@ -83,16 +85,18 @@ TPoint TSdlWindow::ClientOrigin() const {
     return p;
 }
 
+// A window's bounds are its own area, the one its back buffer covers: the decorations a window
+// manager adds lie outside (FrameExtents gives their size), as TForm expects. SDL places X11
+// windows by that area too, allowing for the frame itself.
 TRect TSdlWindow::Bounds() const {
     const TPoint origin = ClientOrigin();
     const TSize size = ClientSize();
-    const TRect frame = FrameExtents();
-    return {origin.X - frame.Left, origin.Y - frame.Top, origin.X + size.cx + frame.Right,
-            origin.Y + size.cy + frame.Bottom};
+    return {origin.X, origin.Y, origin.X + size.cx, origin.Y + size.cy};
 }
 
 void TSdlWindow::SetBounds(const TRect& screenBounds) {
     FKnownBounds = screenBounds;
+    FRequestedBounds = screenBounds;
     if (!FWindow) return;
     if (FVisible && ShowState() != TNativeShowState::Normal) {
         // A maximised or minimised window keeps its place; these are its restored bounds.
@@ -103,38 +107,36 @@ void TSdlWindow::SetBounds(const TRect& screenBounds) {
     ApplyBounds(screenBounds);
 }
 
-void TSdlWindow::ApplyBounds(const TRect& outer) {
-    const TRect frame = FrameExtents();
-    FFrameAtSetBounds = frame;
-    const int width = std::max(1, outer.Width() - frame.Left - frame.Right);
-    const int height = std::max(1, outer.Height() - frame.Top - frame.Bottom);
+void TSdlWindow::ApplyBounds(const TRect& bounds) {
+    // Before its first showing a window has no frame yet; the window manager frames it when it
+    // is shown and then puts the frame, not the window, where the window was meant to be.
+    FPlaceWhenFramed = FKind == TNativeWindowKind::Form && FrameExtents() == TRect{};
+    const int width = std::max(1, bounds.Width());
+    const int height = std::max(1, bounds.Height());
     // Only real changes go to SDL: on X11 it waits a moment for the window manager to answer
     // each request, and a request for the current value gets no answer.
     const TSize size = ClientSize();
     if (size.cx != width || size.cy != height) SDL_SetWindowSize(FWindow.get(), width, height);
     // Wayland does not let a client place its windows: there the size is kept, the position is
     // the compositor's, and the bounds check below tells the host where the window really is.
-    const TPoint origin = ClientOrigin();
-    const TPoint wanted{outer.Left + frame.Left, outer.Top + frame.Top};
-    if (FBackend->CanPlaceWindows() && origin != wanted)
-        SDL_SetWindowPosition(FWindow.get(), wanted.X, wanted.Y);
+    if (FBackend->CanPlaceWindows() && ClientOrigin() != bounds.TopLeft())
+        SDL_SetWindowPosition(FWindow.get(), bounds.Left, bounds.Top);
     FBackend->PostNotice(ncCheckBounds, FId);
 }
 
 std::optional<TRect> TSdlWindow::TakeBoundsChange() {
     if (!FWindow) return std::nullopt;
     const bool normal = FVisible && ShowState() == TNativeShowState::Normal;
-    if (normal && !FRestoreTo && FrameExtents() != FFrameAtSetBounds) {
-        // The window manager has framed the window since its bounds were set: keep the outer
-        // bounds, as the host asked, and let the client area shrink.
-        ApplyBounds(FKnownBounds);
+    if (FPlaceWhenFramed && normal && FrameExtents() != TRect{}) {
+        // Framed at last: put the window itself where the host asked, once.
+        FKnownBounds = FRequestedBounds;
+        ApplyBounds(FRequestedBounds);
+        FPlaceWhenFramed = false;
         return std::nullopt;
     }
     const TRect actual = Bounds();
-    const TSize client = ClientSize();
-    if (actual == FKnownBounds && client == FKnownClient) return std::nullopt;
+    if (actual == FKnownBounds) return std::nullopt;
     FKnownBounds = actual;
-    FKnownClient = client;
     return actual;
 }
 
@@ -143,6 +145,7 @@ void TSdlWindow::ApplyRestoredBounds() {
     const TRect bounds = *FRestoreTo;
     FRestoreTo.reset();
     FKnownBounds = bounds;
+    FRequestedBounds = bounds;
     ApplyBounds(bounds);
 }
 
@@ -175,9 +178,15 @@ void TSdlWindow::SetShowState(TNativeShowState state) {
     }
     FKnownState = state;
     switch (state) {
-        case TNativeShowState::Minimized: SDL_MinimizeWindow(FWindow.get()); break;
-        case TNativeShowState::Maximized: SDL_MaximizeWindow(FWindow.get()); break;
-        case TNativeShowState::Normal: SDL_RestoreWindow(FWindow.get()); break;
+        case TNativeShowState::Minimized:
+            SDL_MinimizeWindow(FWindow.get());
+            break;
+        case TNativeShowState::Maximized:
+            SDL_MaximizeWindow(FWindow.get());
+            break;
+        case TNativeShowState::Normal:
+            SDL_RestoreWindow(FWindow.get());
+            break;
     }
 }
 
@@ -205,6 +214,10 @@ void TSdlWindow::Focus() {
     if (FKind == TNativeWindowKind::Form) SDL_SetWindowInputFocus(FWindow.get());
 }
 
+void TSdlWindow::TakeKeyboard() {
+    if (FWindow && FVisible) SDL_SetWindowInputFocus(FWindow.get());
+}
+
 void TSdlWindow::CaptureMouse(bool capture) {
     if (FBackend) FBackend->CaptureMouse(*this, capture);
 }
@@ -225,8 +238,8 @@ void TSdlWindow::EnsureTexture(int width, int height) {
                                      SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!FTexture) {
         FTextureWidth = FTextureHeight = 0;
-        throw EOutOfResources(Format("cannot create a %dx%d texture: %s", width, height,
-                                     LastError()));
+        throw EOutOfResources(
+            Format("cannot create a %dx%d texture: %s", width, height, LastError()));
     }
     // The back buffer's alpha means nothing on screen: the window shows opaque pixels.
     SDL_SetTextureBlendMode(FTexture.get(), SDL_BLENDMODE_NONE);

@@ -13,7 +13,7 @@ namespace morvane::sdl {
 class TSdlBackend;
 
 class TSdlWindow final : public INativeWindow {
-public:
+  public:
     TSdlWindow(TSdlBackend& backend, TNativeWindowKind kind, INativeWindowHost& host);
     ~TSdlWindow() override;
     TSdlWindow(const TSdlWindow&) = delete;
@@ -43,8 +43,12 @@ public:
     TNativeWindowKind Kind() const { return FKind; }
     INativeWindowHost& Host() const { return FHost; }
     bool Enabled() const { return FEnabled; }
-    // The bounds to tell the host about, when they (or the client size within them) differ
-    // from what it last learnt.
+    // Whether the host was last told that the window is active.
+    bool HostActive() const { return FHostActive; }
+    void SetHostActive(bool active) { FHostActive = active; }
+    // Gives the window the keyboard without raising it.
+    void TakeKeyboard();
+    // The bounds to tell the host about, when they differ from what it last learnt.
     std::optional<TRect> TakeBoundsChange();
     // The show state to tell the host about, when it differs from what the host last learnt.
     std::optional<TNativeShowState> TakeShowStateChange();
@@ -59,7 +63,7 @@ public:
     // The backend is shutting down before this window: let go of every SDL object now.
     void Detach();
 
-private:
+  private:
     void ApplyBounds(const TRect& outer);
     void EnsureTexture(int width, int height);
     void Render();
@@ -76,13 +80,14 @@ private:
     bool FHasPicture = false;
     bool FVisible = false;
     bool FEnabled = true;
+    bool FHostActive = false;
     TNativeShowState FPendingState = TNativeShowState::Normal;
     TRect FKnownBounds;  // what the host asked for or was last told
-    TSize FKnownClient;
     TNativeShowState FKnownState = TNativeShowState::Normal;
-    TRect FFrameAtSetBounds;            // the frame SetBounds allowed for
-    std::optional<TRect> FRestoreTo;    // bounds set while maximised or minimised
-    float FWheelRest = 0;               // unsent fractions of a wheel unit
+    TRect FRequestedBounds;           // what the host last asked for
+    bool FPlaceWhenFramed = false;    // placed before the window manager framed it
+    std::optional<TRect> FRestoreTo;  // bounds set while maximised or minimised
+    float FWheelRest = 0;             // unsent fractions of a wheel unit
 };
 
 }  // namespace morvane::sdl

@@ -1,0 +1,178 @@
+// TMVWinControl: properties, rendering, showing and the messages that make the image stale.
+
+#include "foundation/MVBase.h"
+
+#include <algorithm>
+
+#include "gfx/Canvas.h"
+#include "gfx/Color32.h"
+#include "gui/StandardProperties.h"
+
+namespace morvane {
+
+namespace {
+
+int BorderWidthOf(TMVBorderStyle Style) {
+    switch (Style) {
+        case mbsSingle:
+            return 1;
+        case mbsDouble:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+TMVWinControl::TMVWinControl(TComponent* AOwner)
+    : TCustomControl(AOwner),
+      FFullBitmap(std::make_unique<TBitmap32>()),
+      FBitmap(std::make_unique<TBitmap32>()) {
+    // The image covers the whole control, so erasing first would only be painted over.
+    TControlStyle Style = ControlStyle();
+    Style.Include(csOpaque);
+    SetControlStyle(Style);
+}
+
+TMVWinControl::~TMVWinControl() = default;
+
+const TClassInfo& TMVWinControl::ClassInfo() {
+    using C = TMVWinControl;
+    static const TClassInfo Info = TClassInfo::Make<C, TCustomControl>(
+        "TMVWinControl",
+        {
+            prop::Color("BackColor", &C::BackColor, &C::SetBackColor, clBtnFace),
+            prop::Int("BorderStyle", &C::BorderStyle, &C::SetBorderStyle, TMVBorderStyle(mbsNone)),
+        });
+    return Info;
+}
+
+// --- Properties -------------------------------------------------------------------------------
+
+void TMVWinControl::SetBackColor(TColor Value) {
+    FBackColor = Value;
+    MixColors();
+    DrawBitmap();
+    Refresh();
+}
+
+void TMVWinControl::SetBorderStyle(TMVBorderStyle Value) {
+    FBorderStyle = Value;
+    SetBorderWidths(BorderWidthOf(Value), BorderWidthOf(Value));
+    DrawBitmap();
+    Refresh();
+}
+
+void TMVWinControl::SetBorderWidths(int Horizontal, int Vertical) {
+    Horizontal = std::max(Horizontal, 0);
+    Vertical = std::max(Vertical, 0);
+    if (Horizontal == FBorderWidthH && Vertical == FBorderWidthV) return;
+    FBorderWidthH = Horizontal;
+    FBorderWidthV = Vertical;
+    FBitmapValid = false;
+    Realign();
+}
+
+void TMVWinControl::AdjustClientRect(TRect& Rect) const {
+    Rect = InflateRect(Rect, -FBorderWidthH, -FBorderWidthV);
+}
+
+// --- Rendering --------------------------------------------------------------------------------
+
+void TMVWinControl::PrepareBitmap() {
+    const int W = std::max(Width(), 0), H = std::max(Height(), 0);
+    const int InnerW = std::max(W - 2 * FBorderWidthH, 0),
+              InnerH = std::max(H - 2 * FBorderWidthV, 0);
+    // Resizing clears a bitmap, so only a size that changed is set.
+    if (FFullBitmap->Width() != W || FFullBitmap->Height() != H) FFullBitmap->SetSize(W, H);
+    if (FBitmap->Width() != InnerW || FBitmap->Height() != InnerH) FBitmap->SetSize(InnerW, InnerH);
+    FBitmapValid = false;
+}
+
+void TMVWinControl::Clear() {
+    FBitmap->Clear(Color32(FBackColor));
+}
+
+void TMVWinControl::DrawBitmap() {
+    // A second pass only when DrawBorder chose other border widths than the first was sized for.
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        const int H = FBorderWidthH, V = FBorderWidthV;
+        PrepareBitmap();
+        FFullBitmap->Clear(Color32(FBackColor));
+        Clear();
+        Draw();
+        DrawBorder();
+        if (H == FBorderWidthH && V == FBorderWidthV) break;
+    }
+    FBitmapValid = true;
+}
+
+void TMVWinControl::DrawBorder() {
+    SetBorderWidths(BorderWidthOf(FBorderStyle), BorderWidthOf(FBorderStyle));
+    TBitmap32& Full = *FFullBitmap;
+    if (FBorderStyle == mbsSingle) {
+        Full.FrameRectS(Full.BoundsRect(), Color32(clBtnShadow));
+    } else if (FBorderStyle == mbsDouble) {
+        TRect R = Full.BoundsRect();
+        Full.Canvas().DrawEdge(R, EDGE_SUNKEN, BF_RECT);
+    }
+}
+
+void TMVWinControl::MixColors() {}
+
+void TMVWinControl::Draw() {}
+
+// --- Showing ----------------------------------------------------------------------------------
+
+void TMVWinControl::Paint() {
+    if (!FBitmapValid || FFullBitmap->Width() != Width() || FFullBitmap->Height() != Height())
+        DrawBitmap();
+    ShowImage();
+}
+
+void TMVWinControl::ShowImage() {
+    FBitmap->DrawTo(FFullBitmap->Canvas(), FBorderWidthH, FBorderWidthV);
+    FFullBitmap->DrawTo(Canvas(), 0, 0);
+}
+
+// --- Messages ---------------------------------------------------------------------------------
+
+void TMVWinControl::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_ERASEBKGND:
+            // Paint covers every pixel.
+            Message.Result = 1;
+            break;
+        case WM_SIZE:
+            TCustomControl::Dispatch(Message);
+            FBitmapValid = false;
+            Invalidate();
+            break;
+        case WM_SYSCOLORCHANGE:
+        case WM_PALETTECHANGED:
+        case WM_THEMECHANGED:
+            TCustomControl::Dispatch(Message);
+            MixColors();
+            FBitmapValid = false;
+            Invalidate();
+            break;
+        case CM_FONTCHANGED:
+            TCustomControl::Dispatch(Message);
+            FBitmapValid = false;
+            Invalidate();
+            break;
+        default:
+            TCustomControl::Dispatch(Message);
+            break;
+    }
+}
+
+void TMVWinControl::Loaded() {
+    TCustomControl::Loaded();
+    MixColors();
+    FBitmapValid = false;
+    Invalidate();
+}
+
+}  // namespace morvane

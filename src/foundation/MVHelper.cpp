@@ -1,0 +1,21 @@
+// MixCol.
+
+#include "foundation/MVHelper.h"
+
+#include "foundation/MVColors.h"
+
+namespace morvane {
+
+TColor MixCol(TColor C1, TColor C2, int P) {
+    const TColor A = MakeRealColor(C1), B = MakeRealColor(C2);
+    // 64-bit products: any percentage mixes without overflow (only the low byte is kept).
+    auto Channel = [P](int X, int Y) {
+        const std::int64_t V =
+            (std::int64_t(X) * (100 - std::int64_t(P)) + std::int64_t(Y) * P) / 100;
+        return int(V & 0xFF);
+    };
+    return RGB(Channel(GetRValue(A), GetRValue(B)), Channel(GetGValue(A), GetGValue(B)),
+               Channel(GetBValue(A), GetBValue(B)));
+}
+
+}  // namespace morvane

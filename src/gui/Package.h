@@ -1,0 +1,63 @@
+#pragma once
+// The package lifecycle: a package is a list of units in start-up order. Load runs each unit's
+// start-up body in that order, Unload the shutdown bodies in reverse, and Register (what the
+// design environment calls when it installs the package) each unit's Register routine in
+// order. A unit keeps its bodies in one place:
+//
+//     TPackageUnit MVButtonUnit() {
+//         return {"MVButton", InitButtonGraphics, FreeAllButtonGraphics,
+//                 [] { RegisterComponents("Morvane", {&ClassInfoOf<TMVButton>()}); }};
+//     }
+//     Package.AddUnit(MVButtonUnit());
+//
+// Units named in the order but never added have empty bodies. A start-up body that fails shuts
+// the units started before it down again (in reverse) and the error goes on to the caller, so
+// a package is either loaded whole or not at all.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+struct TPackageUnit {
+    std::string Name;
+    std::function<void()> Startup;   // the unit's initialisation
+    std::function<void()> Shutdown;  // its finalisation
+    std::function<void()> Register;  // puts its classes on the palette
+};
+
+class TPackage {
+  public:
+    // UnitOrder names every unit of the package in start-up order.
+    TPackage(std::string Name, std::vector<std::string> UnitOrder);
+    ~TPackage();
+    TPackage(const TPackage&) = delete;
+    TPackage& operator=(const TPackage&) = delete;
+
+    const std::string& Name() const { return FName; }
+    std::vector<std::string> UnitNames() const;
+
+    // Gives a unit its bodies. Raises EInvalidArgument for a unit not in the order or given
+    // twice, and EInvalidOperation while the package is loaded.
+    void AddUnit(TPackageUnit Unit);
+
+    // Loading a loaded package, or unloading one that is not, does nothing. A shutdown body
+    // that fails does not stop the others; the first error is raised once all have run.
+    void Load();
+    void Unload();
+    bool Loaded() const { return FLoaded; }
+
+    void Register();
+
+  private:
+    std::string FName;
+    std::vector<TPackageUnit> FUnits;  // in start-up order
+    bool FLoaded = false;
+};
+
+// The units of the Morvane package in start-up order (the browse-for-folder dialog's unit
+// among them, with empty bodies). The package layer builds its TPackage from this list.
+const std::vector<std::string>& MorvaneUnitOrder();
+
+}  // namespace morvane

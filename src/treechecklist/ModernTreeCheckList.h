@@ -1,0 +1,626 @@
+#pragma once
+// TModernTreeCheckList: a skinned, scrollable check list organised as sections, items and
+// sub-items.
+//
+// A section is a group with an optional bold caption and a gradient rule under it. An item shows
+// a tri-state check box derived from its sub-items, an optional glyph, a bold caption, a second
+// caption aligned to the right and a roll button that folds its sub-items away (a rolled-in item
+// shows a one-line replacement text instead). A sub-item shows a two-state check box, a caption
+// and an optional right-aligned second caption.
+//
+// The application builds the tree in code (Sections().Add, Items().Add, SubItems().Add). No
+// setter of an element repaints: the tree is laid out from scratch and painted at the next paint
+// of the control (EndUpdate releasing the lock, or any repaint). Painting records the clickable
+// rectangles of every painted element; the mouse handlers hit-test against them.
+//
+// The unit's code is spread by concern:
+//   …Graphics.cpp  the shared skin sets, and the unit's start-up and shutdown
+//   …Text.cpp      the word-wrapping text routines
+//   …Model.cpp     the element and list classes
+//   …Layout.cpp    sizes and positions, and scrolling
+//   …Draw.cpp      painting
+//   …HitTest.cpp   the mouse rectangles and the model's hit tests
+//   …Input.cpp     selection, keyboard and mouse
+//   …Control.cpp   the control's life cycle, properties and registration
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Classes.h"
+#include "core/Set.h"
+#include "core/Types.h"
+#include "foundation/MVBase.h"
+#include "gfx/Bitmap32.h"
+#include "gfx/Canvas.h"
+#include "gfx/TextEngine.h"
+#include "gui/Package.h"
+#include "gui/Properties.h"
+#include "gui/StdCtrls.h"
+
+namespace morvane {
+
+class TModernTreeCheckList;
+class TModernTreeCheckListSection;
+class TModernTreeCheckListItem;
+class TModernTreeCheckListSubItem;
+
+// --- Check states -----------------------------------------------------------------------------
+
+// The state of an item's check box, derived from its sub-items.
+enum TCheckedEx : std::uint8_t { chkUnchecked, chkGreyed, chkChecked };
+
+// --- Skin graphics ----------------------------------------------------------------------------
+
+enum TTCLGlyph : std::uint8_t {
+    tclgChkSOff,     // small check box, not checked (sub-items)
+    tclgChkSOn,      // small check box, checked
+    tclgChkLOff,     // large check box, chkUnchecked (items)
+    tclgChkLGrayed,  // large check box, chkGreyed
+    tclgChkLOn,      // large check box, chkChecked
+    tclgRollIn,      // roll button of a rolled-out item (a click rolls it in)
+    tclgRollOut,     // roll button of a rolled-in item
+    tclgDisabled,    // instead of the check box of a disabled item
+    tclgEmpty,       // instead of the check box of a sub-item without one
+};
+constexpr int TCLGlyphCount = 9;
+
+// The nine-slice selection frames. Both outer frames load the same files into separate bitmaps.
+enum TTCLElement : std::uint8_t { tcleSelOuter, tcleXSelOuter, tcleSelInner };
+constexpr int TCLElementCount = 3;
+
+// The slices of a frame, column by column.
+enum TTCLSlice : std::uint8_t {
+    tclsTopLeft,
+    tclsMiddleLeft,
+    tclsBottomLeft,
+    tclsTopMiddle,
+    tclsCentre,
+    tclsBottomMiddle,
+    tclsTopRight,
+    tclsMiddleRight,
+    tclsBottomRight,
+};
+constexpr int TCLSliceCount = 9;
+
+extern const std::array<std::string_view, TCLGlyphCount> TCLGlyphNames;
+extern const std::array<std::string_view, TCLElementCount> TCLElementNames;
+extern const std::array<std::string_view, TCLSliceCount> TCLSliceSuffixes;
+
+// The check box glyph of a sub-item (by Checked) and of an item (by CheckedEx).
+constexpr std::array<TTCLGlyph, 2> SubItemCheckGlyphs{tclgChkSOff, tclgChkSOn};
+constexpr std::array<TTCLGlyph, 3> ItemCheckGlyphs{tclgChkLOff, tclgChkLGrayed, tclgChkLOn};
+
+// One loaded skin set. From InitializeTCLGraphics until FreeAllTCLGraphics it owns its bitmaps;
+// trees only refer to it.
+struct TTCLGraphics {
+    std::string StyleName;      // prefix of every file name of the set
+    bool Initialized = false;   // the bitmaps exist and loading was attempted
+    bool Complete = false;      // every image loaded
+    // Grouped by slice, and within a slice in TTCLElement order: see Slice().
+    std::array<std::unique_ptr<TBitmap32>, TCLSliceCount * TCLElementCount> Slices;
+    std::array<std::unique_ptr<TBitmap32>, TCLGlyphCount> Glyphs;
+    // The gradient rule under section captions, generated, never loaded; SectionLineBack is the
+    // background it was last built for (never an opaque colour before the first build).
+    std::unique_ptr<TBitmap32> SectionLine;
+    TColor32 SectionLineBack = 0;
+
+    // A piece of an initialised set.
+    TBitmap32& Slice(TTCLSlice S, TTCLElement E) const {
+        return *Slices[std::size_t(S) * TCLElementCount + E];
+    }
+    // A glyph; an empty bitmap while the set is not initialised.
+    const TBitmap32& Glyph(TTCLGlyph G) const { return Glyphs[G] ? *Glyphs[G] : NoGlyph(); }
+    static const TBitmap32& NoGlyph();
+};
+
+// The skin set every tree paints with (style "list"), and every record that was initialised,
+// in the order of its first initialisation (the list never owns the records).
+TTCLGraphics& DefaultTCLGraphics();
+const std::vector<TTCLGraphics*>& TCLGraphicsList();
+
+// Loads the set once per process: 27 slices, then 9 glyphs; the first image that fails ends the
+// loading and the set stays incomplete for good (there is no retry). Callers read Complete.
+void InitializeTCLGraphics(TTCLGraphics& Graphics);
+// Draws a frame element over R; an Alpha above -1 first becomes the master alpha of its slices.
+bool DrawTCLGraphicTo(TBitmap32& Target, const TRect& R, TTCLGraphics& Graphics,
+                      TTCLElement Element, int Alpha);
+// Frees the bitmaps of every initialised record (they may be initialised again afterwards).
+void FreeAllTCLGraphics();
+
+// The unit's start-up and shutdown bodies and its Register routine, for the package.
+void ModernTreeCheckListStartup();
+void ModernTreeCheckListShutdown();
+void ModernTreeCheckListRegister();
+TPackageUnit ModernTreeCheckListUnit();
+
+// --- Word-wrapped text ------------------------------------------------------------------------
+//
+// Lines break after the last space or backslash that fits (the break character stays on the
+// line); a word without one is cut after its last character that fits. The text after a break
+// loses its leading and trailing blanks (characters up to the space). Both routines wrap alike,
+// so text drawn at the width GetTextSizeEx reported breaks into the same lines.
+
+// Draws Text with its first line's top-left at (X, Y) in the canvas's font, text colour and
+// background mode. Stops, keeping the lines drawn, at a line of which not one character fits.
+void TextOutEx(HDC DC, int X, int Y, int MaxWidth, std::string_view Text);
+// The widest line and the sum of the line heights; 0 × 0 for an empty text, a MaxWidth of 0 or
+// less, and whenever some line cannot hold a single character.
+TSize GetTextSizeEx(HDC DC, int MaxWidth, std::string_view Text);
+
+// One font's advances, for wrapping many texts in a row: the advances of the ASCII characters
+// are read once per font, so that measuring a caption costs a table look-up per character.
+class TWrapMeasure {
+  public:
+    TWrapMeasure() = default;
+    explicit TWrapMeasure(const TFont& Font);
+
+    int Advance(char32_t C) const { return C < 128 ? (*FAscii)[C] : OtherAdvance(C); }
+    int LineHeight() const { return FLineHeight; }
+
+  private:
+    int OtherAdvance(char32_t C) const;
+
+    TFontHandle FFont = nullptr;
+    const std::array<int, 128>* FAscii = nullptr;
+    int FLineHeight = 0;
+};
+TSize GetTextSizeEx(const TWrapMeasure& Measure, int MaxWidth, std::string_view Text);
+
+// One line split off the front of a text by the wrapping rule.
+struct TWrappedLine {
+    std::string_view Text;
+    int Width = 0;
+};
+// Splits the next line off Rest (which becomes what follows it, trimmed); false when not one
+// character fits into MaxWidth.
+bool NextWrappedLine(const TWrapMeasure& Measure, int MaxWidth, std::string_view& Rest,
+                     TWrappedLine& Line);
+
+// --- Layout constants -------------------------------------------------------------------------
+
+enum TPosArray : std::uint8_t { spTop, spRight, spBottom, spLeft, pdTop, pdRight, pdBottom, pdLeft };
+using TPosValues = std::array<int, 8>;
+
+//                                        spTop spRight spBottom spLeft pdTop pdRight pdBottom pdLeft
+constexpr TPosValues SectionLayout{0, 0, 10, 0, 4, 0, 2, 7};
+constexpr TPosValues ItemListLayout{10, 10, 20, 10, 0, 0, 0, 0};
+constexpr TPosValues ItemGapLayout{0, 0, 5, 0, 0, 0, 0, 0};
+constexpr TPosValues ItemLayout{6, 4, 1, 7, 0, 0, 0, 5};
+constexpr TPosValues SubItemListLayout{5, 5, 5, 24, 3, 0, 4, 0};
+constexpr TPosValues SubItemLayout{2, 6, 1, 6, 0, 0, 0, 5};
+
+constexpr int GlyphGap = 4;           // between an item's glyph and its caption
+constexpr int Caption2Gap = 10;       // kept free between Caption and Caption2
+constexpr int RightGap = 6;           // kept free at the right of a text area
+constexpr int RolledInTopGap = 2;     // above an item's RolledInText
+constexpr int RolledInBottomGap = 6;  // below it
+constexpr int ScrollMargin = 4;       // kept free above or below the selection when scrolling
+
+// --- Mouse rectangles -------------------------------------------------------------------------
+
+enum TPosInElement : std::uint8_t { pieBody, pieCheckbox, pieMainText, pieRollGlyph };
+
+// A clickable rectangle an element registered while painting, in content coordinates.
+class TMouseRect : public TObject {
+  public:
+    TMouseRect(TObject* Owner, TPosInElement Pos, const TRect& Rect, int Level)
+        : FOwner(Owner), FPos(Pos), FRect(Rect), FLevel(Level) {}
+
+    // The element that registered the rectangle (not owned; fixed at creation).
+    TObject* Owner() const { return FOwner; }
+    TPosInElement Pos() const { return FPos; }
+    void SetPos(TPosInElement Value) { FPos = Value; }
+    const TRect& Rect() const { return FRect; }
+    void SetRect(const TRect& Value) { FRect = Value; }
+    // 0 an item's body, 3 an item's parts, 4 a sub-item's parts; negative never hits.
+    int Level() const { return FLevel; }
+    void SetLevel(int Value) { FLevel = Value; }
+
+  private:
+    TObject* FOwner;
+    TPosInElement FPos;
+    TRect FRect;
+    int FLevel;
+};
+
+// The rectangles in registration order; the list owns them.
+class TMouseRectList : public TListOf<TMouseRect> {
+  public:
+    TMouseRectList() = default;
+    ~TMouseRectList() override;
+
+    TMouseRect* Add(TObject* Owner, TPosInElement Pos, const TRect& Rect, int Level);
+    TMouseRect* Insert(int Index, TObject* Owner, TPosInElement Pos, const TRect& Rect,
+                       int Level);
+    TMouseRect* Get(int Index) const { return Items(Index); }
+    void Put(int Index, TMouseRect* Value) { SetItems(Index, Value); }
+
+    // The last rectangle in list order that contains P and has a level of 0 or more, or nullptr.
+    TMouseRect* DoHitTest(const TPoint& P) const;
+    // Deletes (and frees) every rectangle of Owner.
+    void DeleteAllWithOwner(const TObject* Owner);
+    bool HasOwner(const TObject* Owner) const { return FOwnerCounts.count(Owner) != 0; }
+
+  protected:
+    void Notify(void* Item, TListNotification Action) override;
+
+  private:
+    // How many rectangles each owner has, so that an owner without any (most elements of a
+    // large tree at every paint) is answered without a walk over the list.
+    std::unordered_map<const TObject*, int> FOwnerCounts;
+};
+
+// --- The model --------------------------------------------------------------------------------
+
+// Position and size of a list or element in content coordinates, as the last layout set them.
+class TTCLGeometry {
+  public:
+    int AbsXPos() const { return FAbsXPos; }
+    int AbsYPos() const { return FAbsYPos; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    TRect BoundsRect() const { return {FAbsXPos, FAbsYPos, FAbsXPos + FWidth, FAbsYPos + FHeight}; }
+
+  private:
+    // The layout of every level places the level below it.
+    friend class TModernTreeCheckListSectionList;
+    friend class TModernTreeCheckListSection;
+    friend class TModernTreeCheckListItemList;
+    friend class TModernTreeCheckListItem;
+    friend class TModernTreeCheckListSubItemList;
+    friend class TModernTreeCheckListSubItem;
+
+    int FAbsXPos = 0;
+    int FAbsYPos = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+};
+
+class TModernTreeCheckListSubItemList : public TListOf<TModernTreeCheckListSubItem>,
+                                        public TTCLGeometry {
+  public:
+    TModernTreeCheckListSubItemList(TModernTreeCheckList* Tree, TModernTreeCheckListItem* Item);
+    ~TModernTreeCheckListSubItemList() override;
+
+    TModernTreeCheckListSubItem* Add(const std::string& Caption, const std::string& Caption2,
+                                     bool Checked);
+    TModernTreeCheckListSubItem* Insert(int Index, const std::string& Caption,
+                                        const std::string& Caption2, bool Checked);
+    TModernTreeCheckListSubItem* Get(int Index) const { return Items(Index); }
+    void Put(int Index, TModernTreeCheckListSubItem* Value) { SetItems(Index, Value); }
+
+    void CalcExtents(int Width);
+    void CalcAbsYPositions();
+    void Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom);
+
+    TModernTreeCheckListItem* Item() const { return FItem; }
+
+  protected:
+    void Notify(void* Element, TListNotification Action) override;
+
+  private:
+    TModernTreeCheckListItem* FItem;
+    TModernTreeCheckList* FTree;
+    bool FDestroying = false;
+};
+
+class TModernTreeCheckListSubItem : public TObject, public TTCLGeometry {
+  public:
+    TModernTreeCheckListSubItem(TModernTreeCheckList* Tree, TModernTreeCheckListItem* Item);
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+    const std::string& Caption2() const { return FCaption2; }
+    void SetCaption2(const std::string& Value) { FCaption2 = Value; }
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value) { FChecked = Value; }
+
+    // The owning item's Enabled when the sub-item was created: without it the sub-item shows
+    // an empty placeholder instead of its check box.
+    bool CheckEnabled() const { return FCheckEnabled; }
+    // The owning item's DrawCount when the sub-item was created: without it Caption2 is laid
+    // out but not painted.
+    bool DrawCount() const { return FDrawCount; }
+    TModernTreeCheckListItem* Item() const { return FItem; }
+    TSize CaptionSize() const { return FCaptionSize; }
+    TSize Caption2Size() const { return FCaption2Size; }
+
+    void CalcExtents(int Width);
+    TSize GetCheckboxSize() const;
+    int GetAvailableCaptionWidth() const;
+    void Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom);
+
+  private:
+    TModernTreeCheckListItem* FItem;
+    TModernTreeCheckList* FTree;
+    std::string FCaption;
+    std::string FCaption2;
+    bool FCheckEnabled;
+    bool FChecked = false;
+    TSize FCaptionSize;
+    TSize FCaption2Size;
+    bool FDrawCount;
+};
+
+class TModernTreeCheckListItem : public TObject, public TTCLGeometry {
+  public:
+    explicit TModernTreeCheckListItem(TModernTreeCheckList* Tree);
+    ~TModernTreeCheckListItem() override;
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+    const std::string& Caption2() const { return FCaption2; }
+    void SetCaption2(const std::string& Value) { FCaption2 = Value; }
+    // The glyph's file name under the application-data directory, extension included. A name
+    // whose image cannot be loaded is not taken: Glyph keeps its previous value.
+    const std::string& Glyph() const { return FGlyph; }
+    void SetGlyph(const std::string& Value);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { FEnabled = Value; }
+    bool RolledIn() const { return FRolledIn; }
+    void SetRolledIn(bool Value);
+    const std::string& RolledInText() const { return FRolledInText; }
+    void SetRolledInText(const std::string& Value) { FRolledInText = Value; }
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool Value) { FSelected = Value; }
+    // Which element carries the selection of a selected item: the item itself or one of its
+    // sub-items. Compared, never dereferenced; removing the sub-item it names makes it the item.
+    TObject* SelPart() const { return FSelPart; }
+    void SetSelPart(TObject* Value) { FSelPart = Value; }
+    TModernTreeCheckListSubItemList& SubItems() { return FSubItems; }
+    const TModernTreeCheckListSubItemList& SubItems() const { return FSubItems; }
+
+    // Derived from the sub-items; setting it checks (chkChecked) or unchecks (anything else)
+    // every sub-item.
+    TCheckedEx GetCheckedEx() const;
+    void SetCheckedEx(TCheckedEx Value);
+
+    // The control's DrawCount when the item was created.
+    bool DrawCount() const { return FDrawCount; }
+    int RollColumnWidth() const { return FRollColumnWidth; }
+    const TBitmap32& GlyphBitmap() const { return FGlyphBitmap; }
+    TSize CaptionSize() const { return FCaptionSize; }
+    TSize Caption2Size() const { return FCaption2Size; }
+    TSize RolledInTextSize() const { return FRolledInTextSize; }
+    int RolledInTextY() const { return FRolledInTextY; }
+    // The caption as last painted, in content coordinates.
+    const TRect& CaptionRect() const { return FCaptionRect; }
+    TModernTreeCheckList* Tree() const { return FTree; }
+
+    void CalcExtents(int Width);
+    void CalcAbsYPositions();
+    TSize GetCheckboxSize() const;
+    int GetAvailableCaptionWidth() const;
+    void Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom);
+    TTCLGlyph GetRollGlyph() const { return FRolledIn ? tclgRollOut : tclgRollIn; }
+    void HitTest(const TPoint& P, TObject*& Obj, TPosInElement& Pos);
+
+  private:
+    TModernTreeCheckList* FTree;
+    std::string FCaption;
+    std::string FCaption2;
+    std::string FGlyph;
+    TSize FCaptionSize;
+    TSize FCaption2Size;
+    TRect FCaptionRect;
+    bool FEnabled = true;
+    bool FRolledIn = false;
+    bool FSelected = false;
+    bool FDrawCount;
+    TSize FRolledInTextSize;
+    int FRolledInTextY = 0;
+    int FRollColumnWidth = 0;
+    std::string FRolledInText;
+    TBitmap32 FGlyphBitmap;
+    TObject* FSelPart = nullptr;
+    TModernTreeCheckListSubItemList FSubItems;
+};
+
+class TModernTreeCheckListItemList : public TListOf<TModernTreeCheckListItem>,
+                                     public TTCLGeometry {
+  public:
+    explicit TModernTreeCheckListItemList(TModernTreeCheckList* Tree) : FTree(Tree) {}
+    ~TModernTreeCheckListItemList() override;
+
+    TModernTreeCheckListItem* Add(const std::string& Caption, const std::string& Caption2,
+                                  const std::string& Glyph);
+    TModernTreeCheckListItem* Insert(int Index, const std::string& Caption,
+                                     const std::string& Caption2, const std::string& Glyph);
+    TModernTreeCheckListItem* Get(int Index) const { return Items(Index); }
+    void Put(int Index, TModernTreeCheckListItem* Value) { SetItems(Index, Value); }
+
+    void CalcExtents(int Width);
+    void CalcAbsYPositions();
+
+  protected:
+    void Notify(void* Element, TListNotification Action) override;
+
+  private:
+    TModernTreeCheckList* FTree;
+    bool FDestroying = false;
+};
+
+class TModernTreeCheckListSection : public TObject, public TTCLGeometry {
+  public:
+    explicit TModernTreeCheckListSection(TModernTreeCheckList* Tree);
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+    // The application's flag; the control neither reads nor changes it.
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool Value) { FSelected = Value; }
+    TModernTreeCheckListItemList& Items() { return FItems; }
+    const TModernTreeCheckListItemList& Items() const { return FItems; }
+
+    // Whether the caption band (caption and rule) shows: set only by the section list's Add.
+    bool ShowCaption() const { return FShowCaption; }
+    TSize CaptionSize() const { return FCaptionSize; }
+
+    void CalcExtents(int Width);
+    void CalcAbsYPositions();
+    void Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom);
+    void InitializeSectionLine();
+    void HitTest(const TPoint& P, TObject*& Obj, TPosInElement& Pos);
+
+  private:
+    friend class TModernTreeCheckListSectionList;
+
+    TModernTreeCheckList* FTree;
+    std::string FCaption;
+    TSize FCaptionSize;
+    bool FSelected = false;
+    bool FShowCaption = false;
+    TModernTreeCheckListItemList FItems;
+};
+
+class TModernTreeCheckListSectionList : public TListOf<TModernTreeCheckListSection>,
+                                        public TTCLGeometry {
+  public:
+    explicit TModernTreeCheckListSectionList(TModernTreeCheckList* Tree) : FTree(Tree) {}
+    ~TModernTreeCheckListSectionList() override;
+
+    TModernTreeCheckListSection* Add(const std::string& Caption, bool ShowCaption);
+    // A section without caption band.
+    TModernTreeCheckListSection* Insert(int Index, const std::string& Caption);
+    TModernTreeCheckListSection* Get(int Index) const { return Items(Index); }
+    void Put(int Index, TModernTreeCheckListSection* Value) { SetItems(Index, Value); }
+
+    void CalcExtents(int Width);
+    void CalcAbsYPositions();
+    void Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom);
+    void HitTest(const TPoint& P, TObject*& Obj, TPosInElement& Pos);
+
+  protected:
+    void Notify(void* Element, TListNotification Action) override;
+
+  private:
+    TModernTreeCheckList* FTree;
+    bool FDestroying = false;
+};
+
+// --- The control ------------------------------------------------------------------------------
+
+enum TTCLStateFlag : std::uint8_t { sfProcessingClick };
+using TTCLStateFlags = TSet<TTCLStateFlag>;
+
+// The two faces the tree writes in: captions of sections and items bold, the rest plain.
+enum class TTCLTextWeight : std::uint8_t { Plain, Bold };
+
+class TModernTreeCheckList : public TMVWinControl {
+  public:
+    explicit TModernTreeCheckList(TComponent* AOwner);
+    ~TModernTreeCheckList() override;
+
+    static const TClassInfo& ClassInfo();
+
+    TModernTreeCheckListSectionList& Sections() { return *FSections; }
+    const TModernTreeCheckListSectionList& Sections() const { return *FSections; }
+
+    // The update lock: nested; while it is held the tree paints nothing, and the EndUpdate that
+    // releases it repaints the whole tree. An unmatched EndUpdate does nothing.
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount; }
+
+    // Copied into every item created afterwards (and from the item into its sub-items): with it
+    // off, sub-items do not paint their Caption2.
+    bool DrawCount() const { return FDrawCount; }
+    void SetDrawCount(bool Value) { FDrawCount = Value; }
+
+    // --- Selection and scrolling --------------------------------------------------------------
+    void SelectItem(TModernTreeCheckListItem* Item, TObject* Part, bool NoScroll);
+    bool GetCurrentSelectionPos(int& SectionIndex, int& ItemIndex, int& SubPos) const;
+    bool FindNextSelectionPosDown(int SectionIndex, int ItemIndex, int SubPos, bool Page,
+                                  int& NewSectionIndex, int& NewItemIndex, int& NewSubPos) const;
+    bool FindNextSelectionPosUp(int SectionIndex, int ItemIndex, int SubPos, bool Page,
+                                int& NewSectionIndex, int& NewItemIndex, int& NewSubPos) const;
+    void MakeSelectionVisible();
+
+    void UpdateScrollBarY();
+    // Scrolls to Value, kept within 0 … ContentHeight − ClientHeight; true when the offset
+    // changed (the tree is then repainted).
+    bool SetOffsetY(int Value, bool FromScrollBar);
+    // How far a wheel turn of WheelDelta scrolls (positive: towards the top) with the system's
+    // wheel setting Lines, in 64 bits: three lines of 20 pixels per notch of 120 by default,
+    // and one client height per notch when Lines asks for a page (UINT_MAX).
+    static std::int64_t WheelScrollPixels(int WheelDelta, unsigned Lines, int ClientHeight);
+    static int Min(int A, int B) { return A < B ? A : B; }
+    static int Max(int A, int B) { return A > B ? A : B; }
+
+    // --- Read-only state ------------------------------------------------------------------------
+    int ContentHeight() const { return FContentHeight; }
+    int OffsetY() const { return FOffsetY; }
+    TScrollBar* ScrollBar() const { return FScrollBar; }
+    TTCLGraphics& Graphics() const { return *FGraphics; }
+    TMouseRectList& MouseRects() { return *FMouseRects; }
+    const TMouseRectList& MouseRects() const { return *FMouseRects; }
+    TTCLStateFlags StateFlags() const { return FStateFlags; }
+    bool ShowFocusRect() const { return FShowFocusRect; }
+
+    // --- For the elements ---------------------------------------------------------------------
+    // Resolves the control's font in both weights for a layout (the section list's CalcExtents
+    // does it), and the measure of a weight as of the last layout.
+    void PrepareTextMeasures();
+    const TWrapMeasure& TextMeasure(TTCLTextWeight Weight) {
+        if (!FMeasuresReady) PrepareTextMeasures();
+        return Weight == TTCLTextWeight::Bold ? FBoldMeasure : FPlainMeasure;
+    }
+    // Selects the control's font in a weight, its colour and a transparent background on the
+    // canvas of Bitmap, and returns that canvas.
+    TCanvas& SelectTextFont(TBitmap32& Bitmap, TTCLTextWeight Weight);
+    // Forgets the mouse rectangles of an element leaving the tree or being hidden, and of
+    // everything below it.
+    void DropMouseRects(TModernTreeCheckListSection& Section);
+    void DropMouseRects(TModernTreeCheckListItem& Item);
+    void DropMouseRects(TModernTreeCheckListSubItem& SubItem);
+
+  protected:
+    void Draw() override;
+    void Dispatch(TMessage& Message) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    void WMLButtonDown(TMessage& Message);
+    void WMLButtonDblClk(TMessage& Message);
+    void CMMouseWheel(TMessage& Message);
+    void WMKeyDown(TMessage& Message);
+    void WMGetDlgCode(TMessage& Message);
+
+  private:
+    void ScrollBarOnScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+    // Marks the image stale and paints it anew.
+    void RepaintTree();
+    // Handles a click on what R names; false when it was the body of the selected item, which
+    // ends the handling without repaint and without the inherited handler.
+    bool ClickOn(const TMouseRect* R, TPoint Client);
+    // A key of the table; false for keys the inherited handler gets.
+    bool HandleKey(int Key);
+    void ToggleCheck(int SectionIndex, int ItemIndex, int SubPos);
+    // The element at a position, and its content y.
+    TObject* ElementAt(int SectionIndex, int ItemIndex, int SubPos) const;
+    bool ValidPosition(int SectionIndex, int ItemIndex, int SubPos) const;
+    int PositionY(int SectionIndex, int ItemIndex, int SubPos) const;
+    void SelectPosition(int SectionIndex, int ItemIndex, int SubPos, bool NoScroll);
+
+    TScrollBar* FScrollBar = nullptr;  // owned; cleared should anyone else free it
+    int FContentHeight = 0;
+    int FOffsetY = 0;
+    TTCLGraphics* FGraphics;
+    std::unique_ptr<TModernTreeCheckListSectionList> FSections;
+    std::unique_ptr<TMouseRectList> FMouseRects;
+    TTCLStateFlags FStateFlags;
+    int FUpdateCount = 0;
+    bool FDrawCount = true;
+    bool FShowFocusRect = false;
+
+    // The bold and plain faces of the control's font, resolved afresh for every layout.
+    TWrapMeasure FBoldMeasure;
+    TWrapMeasure FPlainMeasure;
+    bool FMeasuresReady = false;
+};
+
+}  // namespace morvane

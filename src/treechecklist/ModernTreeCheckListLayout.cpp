@@ -1,0 +1,217 @@
+// Laying the tree out and scrolling it.
+//
+// Every paint lays the whole tree out from scratch: each level takes the width it is given,
+// places its children horizontally and sums their heights (CalcExtents), then the positions go
+// top-down (CalcAbsYPositions). Nothing is cached between paints, so the measuring is kept
+// cheap instead: the two faces are resolved once per layout and every caption is wrapped with
+// table look-ups, without allocating.
+
+#include <algorithm>
+
+#include "gui/StdCtrls.h"
+#include "treechecklist/ModernTreeCheckList.h"
+
+namespace morvane {
+
+namespace {
+
+const TPosValues& S = SectionLayout;
+const TPosValues& IL = ItemListLayout;
+const TPosValues& G = ItemGapLayout;
+const TPosValues& I = ItemLayout;
+const TPosValues& SL = SubItemListLayout;
+const TPosValues& B = SubItemLayout;
+
+TSize GlyphSize(const TModernTreeCheckList& Tree, TTCLGlyph Glyph) {
+    const TBitmap32& Bitmap = Tree.Graphics().Glyph(Glyph);
+    return {Bitmap.Width(), Bitmap.Height()};
+}
+
+}  // namespace
+
+// --- Extents ----------------------------------------------------------------------------------
+
+void TModernTreeCheckListSectionList::CalcExtents(int Width) {
+    FTree->PrepareTextMeasures();
+    FWidth = Width;
+    FHeight = 0;
+    for (TModernTreeCheckListSection* Section : *this) {
+        Section->FAbsXPos = 0 + S[spLeft];
+        Section->CalcExtents(Width - S[spLeft] - S[spRight]);
+        FHeight += S[spTop] + Section->FHeight + S[spBottom];
+    }
+}
+
+void TModernTreeCheckListSection::CalcExtents(int Width) {
+    FWidth = Width;
+    // Measured also without the caption band.
+    FCaptionSize = GetTextSizeEx(FTree->TextMeasure(TTCLTextWeight::Bold),
+                                 Width - S[pdLeft] - S[pdRight], FCaption);
+    FItems.FAbsXPos = FAbsXPos + IL[spLeft];
+    FItems.CalcExtents(Width - IL[spLeft] - IL[spRight]);
+    // The caption band is not part of the height: it takes from the space below the last item.
+    FHeight = FItems.FHeight + IL[spTop] + IL[spBottom];
+}
+
+void TModernTreeCheckListItemList::CalcExtents(int Width) {
+    FWidth = Width;
+    FHeight = 0;
+    for (TModernTreeCheckListItem* Item : *this) {
+        Item->FAbsXPos = FAbsXPos + G[spLeft];
+        Item->CalcExtents(Width - G[spLeft] - G[spRight]);
+        FHeight += G[spTop] + Item->FHeight + G[spBottom];
+    }
+}
+
+void TModernTreeCheckListItem::CalcExtents(int Width) {
+    FWidth = Width;
+    const TWrapMeasure& Bold = FTree->TextMeasure(TTCLTextWeight::Bold);
+    int Available = GetAvailableCaptionWidth();
+    FCaption2Size = GetTextSizeEx(Bold, Available, FCaption2);
+    if (!FCaption2.empty()) Available -= FCaption2Size.cx + Caption2Gap;
+    FCaptionSize = GetTextSizeEx(Bold, Available, FCaption);
+    const int CaptionHeight = std::max(FCaptionSize.cy, FCaption2Size.cy);
+    if (!FRolledIn) {
+        FSubItems.FAbsXPos = FAbsXPos + SL[spLeft];
+        FSubItems.CalcExtents(Width - SL[spLeft] - SL[spRight]);
+        FHeight = CaptionHeight + I[spTop] + I[spBottom] + SL[spTop] + FSubItems.FHeight +
+                  SL[spBottom];
+    } else {
+        // The sub-items keep the values of the last layout that included them.
+        FRolledInTextSize = GetTextSizeEx(FTree->TextMeasure(TTCLTextWeight::Plain),
+                                          GetAvailableCaptionWidth(), FRolledInText);
+        FHeight = CaptionHeight + I[spTop] + I[spBottom] + RolledInTopGap +
+                  FRolledInTextSize.cy + RolledInBottomGap;
+    }
+}
+
+TSize TModernTreeCheckListItem::GetCheckboxSize() const {
+    // A disabled item reserves the space of its state glyph, although it paints another.
+    // When the three state glyphs agree in size, as skins draw them, the state need not be
+    // derived: that walk over the sub-items would be the costliest part of measuring.
+    const TSize Off = GlyphSize(*FTree, tclgChkLOff);
+    if (Off == GlyphSize(*FTree, tclgChkLGrayed) && Off == GlyphSize(*FTree, tclgChkLOn))
+        return Off;
+    return GlyphSize(*FTree, ItemCheckGlyphs[GetCheckedEx()]);
+}
+
+int TModernTreeCheckListItem::GetAvailableCaptionWidth() const {
+    const int GlyphWidth = FGlyph.empty() ? 0 : FGlyphBitmap.Width() + GlyphGap;
+    return FWidth - I[spLeft] - I[spRight] - I[pdLeft] - I[pdRight] - GetCheckboxSize().cx -
+           FRollColumnWidth - GlyphWidth;
+}
+
+void TModernTreeCheckListSubItemList::CalcExtents(int Width) {
+    FWidth = Width;
+    FHeight = SL[pdTop] + SL[pdBottom];
+    for (TModernTreeCheckListSubItem* SubItem : *this) {
+        SubItem->FAbsXPos = FAbsXPos + B[spLeft];
+        SubItem->CalcExtents(Width - B[spLeft] - B[spRight]);
+        FHeight += B[spTop] + SubItem->FHeight + B[spBottom];
+    }
+}
+
+void TModernTreeCheckListSubItem::CalcExtents(int Width) {
+    FWidth = Width;
+    const TWrapMeasure& Plain = FTree->TextMeasure(TTCLTextWeight::Plain);
+    int Available = GetAvailableCaptionWidth();
+    // Measured also when it is not painted.
+    FCaption2Size = GetTextSizeEx(Plain, Available, FCaption2);
+    if (!FCaption2.empty()) Available -= FCaption2Size.cx + Caption2Gap;
+    FCaptionSize = GetTextSizeEx(Plain, Available, FCaption);
+    FHeight = std::max(FCaptionSize.cy, FCaption2Size.cy);
+}
+
+TSize TModernTreeCheckListSubItem::GetCheckboxSize() const {
+    if (!FCheckEnabled) return {};
+    return GlyphSize(*FTree, SubItemCheckGlyphs[FChecked]);
+}
+
+int TModernTreeCheckListSubItem::GetAvailableCaptionWidth() const {
+    // The list has taken B.spLeft and B.spRight off the width already; they go once more.
+    return FWidth - B[spLeft] - B[spRight] - B[pdLeft] - B[pdRight] - GetCheckboxSize().cx -
+           RightGap;
+}
+
+// --- Vertical positions -----------------------------------------------------------------------
+
+void TModernTreeCheckListSectionList::CalcAbsYPositions() {
+    int Y = 0;
+    for (TModernTreeCheckListSection* Section : *this) {
+        Section->FAbsYPos = Y + S[spTop];
+        Section->CalcAbsYPositions();
+        Y += S[spTop] + Section->FHeight + S[spBottom];
+    }
+}
+
+void TModernTreeCheckListSection::CalcAbsYPositions() {
+    // The caption band ends with the one-pixel rule.
+    const int Band = FShowCaption ? S[pdTop] + FCaptionSize.cy + S[pdBottom] + 1 : 0;
+    FItems.FAbsYPos = FAbsYPos + IL[spTop] + Band;
+    FItems.CalcAbsYPositions();
+}
+
+void TModernTreeCheckListItemList::CalcAbsYPositions() {
+    int Y = FAbsYPos;
+    for (TModernTreeCheckListItem* Item : *this) {
+        Item->FAbsYPos = Y + G[spTop];
+        Item->CalcAbsYPositions();
+        Y += G[spTop] + Item->FHeight + G[spBottom];
+    }
+}
+
+void TModernTreeCheckListItem::CalcAbsYPositions() {
+    const int Below = FAbsYPos + I[spTop] + std::max(FCaptionSize.cy, FCaption2Size.cy) +
+                      I[spBottom];
+    if (!FRolledIn) {
+        FSubItems.FAbsYPos = Below + SL[spTop];
+        FSubItems.CalcAbsYPositions();
+    } else {
+        FRolledInTextY = Below + RolledInTopGap;
+    }
+}
+
+void TModernTreeCheckListSubItemList::CalcAbsYPositions() {
+    int Y = FAbsYPos + SL[pdTop];
+    for (TModernTreeCheckListSubItem* SubItem : *this) {
+        SubItem->FAbsYPos = Y + B[spTop];
+        Y += B[spTop] + SubItem->FHeight + B[spBottom];
+    }
+}
+
+// --- Scrolling --------------------------------------------------------------------------------
+
+void TModernTreeCheckList::UpdateScrollBarY() {
+    if (!HandleAllocated()) return;
+    FContentHeight = FSections->Height();
+    const int Client = ClientHeight();
+    const bool Taller = FContentHeight > Client;
+    if (FScrollBar) {
+        if (Taller) {
+            // With the range 0 … content and a page of client + 1 the largest position is
+            // exactly content − client.
+            FScrollBar->SetParams(FOffsetY, 0, FContentHeight);
+            FScrollBar->SetPageSize(std::max(Client + 1, 0));
+        }
+        FScrollBar->SetVisible(Taller);
+    }
+    if (!Taller)
+        SetOffsetY(0, true);
+    else if (Client + FOffsetY > FContentHeight)
+        SetOffsetY(FContentHeight - Client, true);
+}
+
+bool TModernTreeCheckList::SetOffsetY(int Value, bool FromScrollBar) {
+    Value = std::max(std::min(Value, FContentHeight - ClientHeight()), 0);
+    if (Value == FOffsetY) return false;
+    FOffsetY = Value;
+    if (!FromScrollBar) UpdateScrollBarY();
+    RepaintTree();
+    return true;
+}
+
+void TModernTreeCheckList::ScrollBarOnScroll(TObject*, TScrollCode, int& ScrollPos) {
+    SetOffsetY(ScrollPos, true);
+}
+
+}  // namespace morvane

@@ -1,0 +1,127 @@
+// The progress bar on a form: what the screen shows, form files, registration and a bar that
+// a timer drives.
+
+#include "ProgressBarFixture.h"
+#include "ProgressBarGallery.h"
+#include "foundation/MVPackage.h"
+#include "gui/ClassRegistry.h"
+#include "gui/FormStream.h"
+#include "gui/StandardProperties.h"
+
+namespace morvane {
+namespace {
+
+class ProgressBarFormTest : public ProgressBarTest {
+  protected:
+    void SetUp() override {
+        ProgressBarTest::SetUp();
+        Form = new TForm(&Application());
+        Form->SetName("MainForm");
+        Form->SetBounds(0, 0, 470, 260);
+    }
+    TColor32 Screen(int X, int Y) { return FormPixels(*Form)->Pixel(X, Y); }
+    TForm* Form = nullptr;
+};
+
+TEST_F(ProgressBarFormTest, TheScreenShowsTheBorderTheBarAndEachNewPosition) {
+    auto* Bar = new TALProgressBar(Form);
+    Bar->SetParent(Form);
+    Bar->SetBounds(20, 30, 102, 22);
+    Bar->SetBackgroundColor(clRed);
+    Bar->SetShowPosText(false);
+    Form->Show();
+    PumpIdle();
+    EXPECT_EQ(Screen(20, 30), Color32(clBtnShadow));
+    EXPECT_EQ(Screen(121, 51), Color32(clBtnShadow));
+    EXPECT_EQ(Screen(21, 31), Color32(clNavy));
+    EXPECT_EQ(Screen(120, 50), Color32(clAqua));
+    const int Presents = WindowOf(*Form).PresentCount();
+    Bar->SetPosition(50);  // shown at once, without waiting for the loop
+    EXPECT_EQ(Screen(21 + 50, 40), Color32(clRed));
+    EXPECT_NE(Screen(21 + 49, 40), Color32(clRed));
+    EXPECT_GT(WindowOf(*Form).PresentCount(), Presents);
+    const int After = WindowOf(*Form).PresentCount();
+    Bar->SetPosition(50);   // the same value
+    Bar->SetPosition(500);  // out of range
+    EXPECT_EQ(WindowOf(*Form).PresentCount(), After);
+}
+
+TEST_F(ProgressBarFormTest, DeclaredDefaultsDecideWhatAFormFileStores) {
+    ClearClassRegistry();
+    RegisterStandardClasses();
+    RegisterClass<TALProgressBar>();
+    auto* Bar = new TALProgressBar(Form);
+    Bar->SetName("Bar");
+    Bar->SetParent(Form);
+    Bar->SetPosition(73);              // the declared default, not the initial value
+    Bar->SetBackgroundColor(clBlack);  // likewise
+    Bar->SetDirection(pdBottomToTop);
+    Bar->SetBarColor2(clRed);
+    auto* Wide = new TALProgressBar(Form);
+    Wide->SetName("Wide");
+    Wide->SetParent(Form);
+    Wide->SetMin(-50);
+    Wide->SetMax(500);
+    Wide->SetPosition(400);
+
+    const std::string Text = WriteComponent(*Form);
+    const std::string BarPart =
+        Text.substr(Text.find("object Bar"), Text.find("object Wide") - Text.find("object Bar"));
+    EXPECT_EQ(BarPart.find("Position"), std::string::npos) << BarPart;
+    EXPECT_EQ(BarPart.find("BackgroundColor"), std::string::npos) << BarPart;
+    EXPECT_EQ(BarPart.find("BarColor1"), std::string::npos) << BarPart;
+    EXPECT_EQ(BarPart.find("ShowPosText"), std::string::npos) << BarPart;
+    EXPECT_NE(BarPart.find("Direction = pdBottomToTop"), std::string::npos) << BarPart;
+    EXPECT_NE(BarPart.find("BarColor2 = clRed"), std::string::npos) << BarPart;
+    EXPECT_NE(BarPart.find("PosTextSuffix = '%'"), std::string::npos) << BarPart;  // no default
+    EXPECT_NE(BarPart.find("VerticalBorder = 10"), std::string::npos) << BarPart;
+    EXPECT_NE(BarPart.find("BorderStyle = 1"), std::string::npos) << BarPart;
+
+    std::unique_ptr<TComponent> Copy(ReadComponent(Text));
+    auto* Read = dynamic_cast<TALProgressBar*>(Copy->FindComponent("Bar"));
+    auto* ReadWide = dynamic_cast<TALProgressBar*>(Copy->FindComponent("Wide"));
+    ASSERT_TRUE(Read && ReadWide);
+    EXPECT_EQ(Read->Position(), 100);               // 73 was not stored
+    EXPECT_EQ(Read->BackgroundColor(), clBtnFace);  // nor was clBlack
+    EXPECT_EQ(Read->Direction(), pdBottomToTop);
+    EXPECT_EQ(Read->BarColor2(), clRed);
+    EXPECT_EQ(ReadWide->Min(), -50);
+    EXPECT_EQ(ReadWide->Max(), 500);
+    EXPECT_EQ(ReadWide->Position(), 400);  // the bounds came first
+    Copy.reset();
+    ClearClassRegistry();
+}
+
+TEST_F(ProgressBarFormTest, ThePackageRegistersTheBarOnTheMorvanePage) {
+    ClearClassRegistry();
+    TPackage& Package = MorvanePackage();
+    Package.Load();
+    Package.Register();
+    const auto Classes = PaletteClasses("Morvane");
+    EXPECT_NE(std::find(Classes.begin(), Classes.end(), &ClassInfoOf<TALProgressBar>()),
+              Classes.end());
+    EXPECT_EQ(FindClass("TALProgressBar"), &ClassInfoOf<TALProgressBar>());
+    Package.Unload();
+    Package.Load();  // loads again with nothing left over
+    EXPECT_TRUE(Package.Loaded());
+    Package.Unload();
+    ClearClassRegistry();
+}
+
+TEST_F(ProgressBarFormTest, TheGalleryPageRunsOnItsTimer) {
+    TALProgressBar* Running = BuildProgressBarPage(Form);
+    Form->Show();
+    PumpIdle();
+    const auto Before = FormPixels(*Form);
+    AdvanceTime(1000);  // ten ticks of two
+    EXPECT_EQ(Running->Position(), 20);
+    const auto After = FormPixels(*Form);
+    int Changed = 0;
+    for (int X = Running->Left(); X < Running->Left() + Running->Width(); ++X)
+        Changed += Before->Pixel(X, Running->Top() + 3) != After->Pixel(X, Running->Top() + 3);
+    EXPECT_GT(Changed, 40);  // a fifth of the bar filled since
+    SaveFormPNG(*Form, ::testing::TempDir() + "progressbar_gallery.png");
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,171 @@
+#include "FormTool.h"
+
+#include <memory>
+#include <new>
+#include <ostream>
+
+#include "FormScript.h"
+#include "core/Streams.h"
+#include "gui/Application.h"
+#include "gui/ClassRegistry.h"
+#include "gui/FormStream.h"
+#include "gui/Forms.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace morvane {
+
+namespace {
+
+const char* const kUsage =
+    "usage: morvane-form palette\n"
+    "       morvane-form check FILE\n"
+    "       morvane-form render FILE OUT.png\n"
+    "       morvane-form run FILE --script SCRIPT\n";
+
+// The headless backend for one command: the one installed already (a test's), or a new one
+// that is reset when the command ends. Handler errors leave the loop, so a failing step fails.
+class THeadlessSession {
+  public:
+    THeadlessSession() {
+        if (!HasBackend()) {
+            SetBackend(std::make_unique<THeadlessBackend>());
+            FOwnsBackend = true;
+        }
+        FBackend = dynamic_cast<THeadlessBackend*>(&Backend());
+        FPolicy = Application().ExceptionPolicy();
+        Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
+    }
+    ~THeadlessSession() {
+        if (FOwnsBackend) {
+            ResetBackend();
+        } else if (HasBackend()) {
+            Application().SetExceptionPolicy(FPolicy);
+        }
+    }
+    THeadlessSession(const THeadlessSession&) = delete;
+    THeadlessSession& operator=(const THeadlessSession&) = delete;
+
+    // nullptr when another backend runs.
+    THeadlessBackend* Headless() const { return FBackend; }
+
+  private:
+    bool FOwnsBackend = false;
+    THeadlessBackend* FBackend = nullptr;
+    TExceptionPolicy FPolicy = TExceptionPolicy::Report;
+};
+
+std::string ReadTextFile(const std::string& FileName) {
+    TMemoryStream Stream;
+    Stream.LoadFromFile(FileName);
+    return std::string(reinterpret_cast<const char*>(Stream.Memory()),
+                       static_cast<std::size_t>(Stream.Size()));
+}
+
+// Reads the form; events name methods the tool does not have, so their names are kept.
+std::unique_ptr<TComponent> LoadForm(const std::string& FileName) {
+    TFormReadOptions Options;
+    Options.UnknownMethods = TUnknownMethods::Keep;
+    return std::unique_ptr<TComponent>(ReadComponent(ReadTextFile(FileName), Options));
+}
+
+TForm& AsForm(TComponent& Root, const std::string& FileName) {
+    auto* Form = dynamic_cast<TForm*>(&Root);
+    if (!Form)
+        throw EInvalidOperation(FileName + ": the root is a " + Root.ClassName() + ", not a form");
+    return *Form;
+}
+
+void ShowForm(TForm& Form) {
+    Form.Show();
+    Application().ProcessMessages();
+}
+
+// Every event of the root and of what it owns prints "NAME.EVENT(arguments)" as it fires.
+void LogEvents(TComponent& Root, std::ostream& Out) {
+    std::vector<TComponent*> All{&Root};
+    for (int I = 0; I < Root.ComponentCount(); ++I) All.push_back(Root.Components(I));
+    for (TComponent* C : All) {
+        const TClassInfo* Class = FindClassOf(*C);
+        if (!Class) continue;
+        const std::string Name = C->Name().empty() ? C->ClassName() : C->Name();
+        for (const TPropInfo& P : Class->Properties()) {
+            if (P.Kind() != TPropKind::Event) continue;
+            P.AttachSink(*C, [&Out, Prefix = Name + "." + P.Name()](const std::string& Args) {
+                Out << Prefix << "(" << Args << ")\n";
+            });
+        }
+    }
+}
+
+int Palette(std::ostream& Out) {
+    const std::vector<std::string> Pages = PalettePages();
+    if (Pages.empty()) Out << "(no palette pages)\n";
+    for (const std::string& Page : Pages) {
+        Out << Page << "\n";
+        for (const TClassInfo* Class : PaletteClasses(Page)) Out << "  " << Class->Name() << "\n";
+    }
+    return kToolOk;
+}
+
+int Check(const std::string& FileName, std::ostream& Out) {
+    THeadlessSession Session;
+    const auto Root = LoadForm(FileName);
+    const int Count = Root->ComponentCount();
+    Out << FileName << ": OK (" << FindClassOf(*Root)->Name() << " " << Root->Name() << " with "
+        << Count << (Count == 1 ? " component" : " components") << ")\n";
+    return kToolOk;
+}
+
+int Render(const std::string& FileName, const std::string& Picture, std::ostream& Out) {
+    THeadlessSession Session;
+    if (!Session.Headless()) throw EInvalidOperation("render needs the headless backend");
+    const auto Root = LoadForm(FileName);
+    TForm& Form = AsForm(*Root, FileName);
+    ShowForm(Form);
+    THeadlessWindow* Window = Session.Headless()->WindowOf(Form);
+    if (!Window) throw EInvalidOperation(FileName + ": the form has no window");
+    Window->SavePNG(Picture);
+    Out << Picture << ": " << Window->Pixels().Width() << " x " << Window->Pixels().Height()
+        << "\n";
+    return kToolOk;
+}
+
+int Run(const std::string& FileName, const std::string& ScriptName, std::ostream& Out) {
+    THeadlessSession Session;
+    if (!Session.Headless()) throw EInvalidOperation("run needs the headless backend");
+    const std::string Script = ReadTextFile(ScriptName);
+    const auto Root = LoadForm(FileName);
+    TForm& Form = AsForm(*Root, FileName);
+    LogEvents(Form, Out);
+    ShowForm(Form);
+    RunFormScript(ScriptName, Script, Form, *Session.Headless(), Out);
+    return kToolOk;
+}
+
+int Dispatch(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    const std::string Command = Args.empty() ? std::string() : Args[0];
+    if (Command == "palette" && Args.size() == 1) return Palette(Out);
+    if (Command == "check" && Args.size() == 2) return Check(Args[1], Out);
+    if (Command == "render" && Args.size() == 3) return Render(Args[1], Args[2], Out);
+    if (Command == "run" && Args.size() == 4 && Args[2] == "--script")
+        return Run(Args[1], Args[3], Out);
+    Err << kUsage;
+    return kToolUsage;
+}
+
+}  // namespace
+
+int RunFormTool(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    try {
+        return Dispatch(Args, Out, Err);
+    } catch (const EFormError& E) {
+        Err << Args[1] << ":" << E.Line() << ":" << E.Column() << ": " << E.Reason() << "\n";
+    } catch (const Exception& E) {
+        Err << E.Message() << "\n";
+    } catch (const std::bad_alloc&) {
+        Err << "Not enough memory\n";
+    }
+    return kToolFailed;
+}
+
+}  // namespace morvane

@@ -10,3 +10,5 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfig.cmake"
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
 install(DIRECTORY assets/skins/ DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/skins
   FILES_MATCHING PATTERN "*.png")
+install(DIRECTORY assets/palette/ DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/palette
+  FILES_MATCHING PATTERN "*.png")

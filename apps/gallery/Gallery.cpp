@@ -1,92 +1,132 @@
 #include "Gallery.h"
 
+#include "GalleryLayout.h"
+#include "GalleryPaint.h"
+#include "gui/Hints.h"
+#include "gui/Messages.h"
+
 namespace morvane::gallery {
 
 namespace {
-constexpr int kTabWidth = 150;
-constexpr int kTabHeight = 30;
-constexpr TColor kPageColor = 0xFAF7F5;  // a soft white behind the controls
+constexpr int kClientWidth = grid::PageWidth;
+constexpr int kClientHeight = 624;
+constexpr int kStatusHeight = 26;
 }  // namespace
+
+const char* const TGalleryForm::kIdleStatus =
+    "Ctrl+Tab: next page    Ctrl+Shift+Tab: previous page    Ctrl+Q: quit";
+
+TPageBody::TPageBody(TComponent* AOwner) : TPanel(AOwner) {
+    SetBevelOuter(bvNone);
+    SetParentBackground(false);
+    SetColor(palette::Page);
+}
 
 TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     SetName("Gallery");
     SetCaption("Morvane Controls Gallery");
-    SetBounds(0, 0, 1000, 680);
+    SetClientWidth(kClientWidth);
+    SetClientHeight(kClientHeight);
     SetPosition(poScreenCenter);
+    Font().SetSize(9);
+    SetColor(palette::Page);
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject*, int& Key, TShiftState Shift) { GalleryKeyDown(Key, Shift); };
 
-    FTabStrip = new TPanel(this);
-    FTabStrip->SetParent(this);
-    FTabStrip->SetAlign(alTop);
-    FTabStrip->SetHeight(kTabHeight + 8);
-    FTabStrip->SetBevelOuter(bvNone);
+    FHeader = new TGalleryHeader(this);
+    FHeader->SetParent(this);
+    FHeader->SetAlign(alTop);
+    FHeader->SetTitle("Morvane Controls", "Skinned desktop controls for Linux, live on one window");
 
-    int x = 8;
+    FTabs = new TGalleryTabs(this);
+    FTabs->SetParent(this);
+    FTabs->SetAlign(alTop);
+    FTabs->SetTop(FHeader->Height());
+    FTabs->OnChange = [this](int Index) { ShowPage(Index); };
+
+    auto* statusBar = new TPanel(this);
+    statusBar->SetParent(this);
+    statusBar->SetAlign(alBottom);
+    statusBar->SetHeight(kStatusHeight);
+    statusBar->SetBevelOuter(bvNone);
+    statusBar->SetParentBackground(false);
+    statusBar->SetColor(palette::Strip);
+    FStatus = new TLabel(this);
+    FStatus->SetName("Status");
+    FStatus->SetParent(statusBar);
+    FStatus->SetTransparent(true);
+    FStatus->SetBounds(grid::Margin, 6, kClientWidth - 2 * grid::Margin, 16);
+    FStatus->SetAutoSize(false);
+    FStatus->Font().SetColor(palette::MutedInk);
+    FStatus->SetCaption(kIdleStatus);
+    FHints = &Hints();
+    FHints->FreeNotification(this);
+    FHints->OnHint = [this](TObject*) {
+        FStatus->SetCaption(FHints->Hint().empty() ? kIdleStatus : FHints->Hint());
+    };
+
     for (TGalleryPage& page : GalleryPages()) {
-        TPageSlot slot;
-        slot.Tab = new TPanel(this);
-        slot.Tab->SetParent(FTabStrip);
-        slot.Tab->SetBounds(x, 6, kTabWidth, kTabHeight);
-        slot.Tab->SetCaption(page.Title);
-        const int index = static_cast<int>(FPages.size());
-        slot.Tab->OnClick = [this, index](TObject*) { ShowPage(index); };
-        x += kTabWidth + 4;
-
-        slot.Body = new TPanel(this);
-        slot.Body->SetParent(this);
-        slot.Body->SetAlign(alClient);
-        slot.Body->SetBevelOuter(bvNone);
-        slot.Body->SetColor(kPageColor);
-        slot.Body->SetVisible(false);
-        page.Build(*slot.Body);
-        FPages.push_back(slot);
+        auto* body = new TPageBody(this);
+        body->SetParent(this);
+        body->SetAlign(alClient);
+        body->SetVisible(false);
+        page.Build(*body);
+        FPages.push_back(body);
+        FTitles.push_back(page.Title);
     }
+    FTabs->SetTabs(FTitles);
     ShowPage(0);
 }
 
+TGalleryForm::~TGalleryForm() {
+    if (FHints) FHints->OnHint = nullptr;
+}
+
+void TGalleryForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TForm::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FHints) FHints = nullptr;
+}
+
 void TGalleryForm::ShowPage(int Index) {
-    if (Index < 0 || Index >= PageCount()) return;
+    if (Index < 0 || Index >= PageCount() || Index == FPageIndex) return;
+    const int previous = FPageIndex;
     FPageIndex = Index;
-    for (int i = 0; i < PageCount(); ++i) {
-        const bool selected = i == Index;
-        FPages[i].Tab->SetBevelOuter(selected ? bvLowered : bvRaised);
-        FPages[i].Tab->SetColor(selected ? kPageColor : clBtnFace);
-        FPages[i].Body->SetVisible(selected);
+    FTabs->SetTabIndex(Index);
+    // The pointer is over other controls now; their hints take over when it moves.
+    FStatus->SetCaption(kIdleStatus);
+    FPages[Index]->SetVisible(true);
+    if (previous >= 0) {
+        FPages[previous]->SetVisible(false);
+        if (FPages[previous]->OnShown) FPages[previous]->OnShown(false);
     }
+    if (FPages[Index]->OnShown) FPages[Index]->OnShown(true);
 }
 
 TControl* TGalleryForm::FindNamed(const std::string& Name) const {
     for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* control = dynamic_cast<TControl*>(Components(i)); control && control->Name() == Name)
+        if (auto* control = dynamic_cast<TControl*>(Components(i));
+            control && control->Name() == Name)
             return control;
     return nullptr;
 }
 
-TLabel* AddHeading(TWinControl& Parent, const std::string& Text, int X, int Y) {
-    TLabel* label = AddLabel(Parent, Text, X, Y);
-    label->Font().SetStyle(TFontStyles{fsBold});
-    label->Font().SetSize(10);
-    return label;
-}
-
-TLabel* AddLabel(TWinControl& Parent, const std::string& Text, int X, int Y, int W) {
-    auto* label = new TLabel(Parent.Owner());
-    label->SetParent(&Parent);
-    label->SetLeft(X);
-    label->SetTop(Y);
-    if (W > 0) {
-        label->SetAutoSize(false);
-        label->SetWidth(W);
+void TGalleryForm::GalleryKeyDown(int& Key, TShiftState Shift) {
+    if (!Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return;
+    const bool back = Shift.Contains(ssShift);
+    int step = 0;
+    if (Key == VK_TAB)
+        step = back ? -1 : 1;
+    else if (Key == VK_NEXT)
+        step = 1;
+    else if (Key == VK_PRIOR)
+        step = -1;
+    if (step != 0 && PageCount() > 0) {
+        ShowPage((FPageIndex + step + PageCount()) % PageCount());
+        Key = 0;
+    } else if (Key == 'Q' && !back) {
+        Key = 0;
+        Close();
     }
-    label->SetCaption(Text);
-    return label;
-}
-
-TPanel* AddGroup(TWinControl& Parent, int X, int Y, int W, int H) {
-    auto* panel = new TPanel(Parent.Owner());
-    panel->SetParent(&Parent);
-    panel->SetBounds(X, Y, W, H);
-    panel->SetBevelOuter(bvLowered);
-    return panel;
 }
 
 }  // namespace morvane::gallery

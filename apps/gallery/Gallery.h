@@ -1,48 +1,66 @@
 #pragma once
-// The gallery window: a strip of page tabs along the top and one page of live controls below.
-// Each page is built by a function that fills a panel; pages are listed in GalleryPages().
+// The gallery window: the header band, a strip of page tabs, one page of live controls and a
+// status line that shows the long hint of whatever the pointer rests on.
+//
+// Keys: Ctrl+Tab and Ctrl+Page Down show the next page, Ctrl+Shift+Tab and Ctrl+Page Up the
+// previous one, Ctrl+Q closes the gallery.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "GalleryChrome.h"
 #include "gui/Forms.h"
+#include "gui/Hints.h"
 #include "gui/Panels.h"
 #include "gui/StdCtrls.h"
 
 namespace morvane::gallery {
 
-struct TGalleryPage {
-    std::string Title;
-    std::function<void(TWinControl& Page)> Build;
+// The client area of one page. A page that does work in the background (a running timer)
+// sets OnShown to start it when the page comes into view and stop it when it leaves.
+class TPageBody : public TPanel {
+  public:
+    explicit TPageBody(TComponent* AOwner);
+    std::function<void(bool Shown)> OnShown;
 };
 
-// Every page, in the order the tabs show them.
+struct TGalleryPage {
+    std::string Title;
+    std::function<void(TPageBody& Page)> Build;
+};
+
+// Every page, in the order the tabs show them (Pages.cpp).
 std::vector<TGalleryPage> GalleryPages();
 
 class TGalleryForm : public TForm {
-public:
+  public:
     explicit TGalleryForm(TComponent* AOwner);
+    ~TGalleryForm() override;
 
     int PageCount() const { return static_cast<int>(FPages.size()); }
     int PageIndex() const { return FPageIndex; }
+    // Shows page Index (0-based); other indexes are ignored.
     void ShowPage(int Index);
+    const std::string& PageTitle(int Index) const { return FTitles.at(Index); }
     // Finds a control of the gallery by name (for scripted input and the end-to-end test).
     TControl* FindNamed(const std::string& Name) const;
+    // The status line's text when no hint is showing.
+    static const char* const kIdleStatus;
 
-private:
-    struct TPageSlot {
-        TPanel* Tab = nullptr;
-        TPanel* Body = nullptr;
-    };
-    TPanel* FTabStrip = nullptr;
-    std::vector<TPageSlot> FPages;
+  protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  private:
+    void GalleryKeyDown(int& Key, TShiftState Shift);
+
+    TGalleryHeader* FHeader = nullptr;
+    TGalleryTabs* FTabs = nullptr;
+    TLabel* FStatus = nullptr;
+    THintManager* FHints = nullptr;  // the application's, whose OnHint fills the status line
+    std::vector<TPageBody*> FPages;
+    std::vector<std::string> FTitles;
     int FPageIndex = -1;
 };
-
-// Small layout helpers shared by the pages.
-TLabel* AddHeading(TWinControl& Parent, const std::string& Text, int X, int Y);
-TLabel* AddLabel(TWinControl& Parent, const std::string& Text, int X, int Y, int W = 0);
-TPanel* AddGroup(TWinControl& Parent, int X, int Y, int W, int H);
 
 }  // namespace morvane::gallery

@@ -1,128 +1,176 @@
 // The standard controls: push buttons, edits, labels, panels and scroll bars, each with an
 // effect you can see. The end-to-end test clicks "ClickMe" and types into "TypeHere": the
-// counter and the echo label show that the input arrived.
+// counter ("ClickCount") and the echo label ("Echo") show that the input arrived.
 
-#include "Gallery.h"
 #include <memory>
 
+#include "Gallery.h"
+#include "GalleryLayout.h"
+#include "GalleryPaint.h"
 #include "core/SysUtils.h"
 
 namespace morvane::gallery {
 
-void BuildStandardPage(TWinControl& Page) {
-    TComponent* owner = Page.Owner();
+namespace {
 
-    AddHeading(Page, "Buttons", 20, 16);
-    TPanel* buttons = AddGroup(Page, 20, 40, 450, 120);
-    auto* clickMe = new TButton(owner);
+using namespace grid;
+
+constexpr int kColumnWidth = ColumnWidth;
+constexpr int kLeft = LeftColumn, kRight = RightColumn;
+
+void BuildButtons(TWinControl& Page, int Y) {
+    TCard* card = AddCard(Page, "Buttons", kLeft, Y, kColumnWidth, 154);
+    AddNote(*card, "Click the button to count. Enter presses OK, Esc presses Cancel.", Padding,
+            ContentTop);
+    TButton* clickMe = AddButton(*card, "&Click me", Padding, 70, 120);
     clickMe->SetName("ClickMe");
-    clickMe->SetParent(buttons);
-    clickMe->SetBounds(16, 16, 110, 28);
-    clickMe->SetCaption("&Click me");
-    TLabel* counter = AddLabel(*buttons, "Clicks: 0", 140, 22, 200);
+    TLabel* counter = AddLabel(*card, "Clicks: 0", Padding + 120 + 16, 76, 160);
     counter->SetName("ClickCount");
+    counter->Font().SetStyle(TFontStyles{fsBold});
+    counter->Font().SetColor(palette::Accent);
     auto clicks = std::make_shared<int>(0);
     clickMe->OnClick = [counter, clicks](TObject*) {
         counter->SetCaption(Format("Clicks: %d", ++*clicks));
     };
 
-    auto* okButton = new TButton(owner);
-    okButton->SetParent(buttons);
-    okButton->SetBounds(16, 70, 90, 28);
-    okButton->SetCaption("OK");
-    okButton->SetDefault(true);
-    auto* cancelButton = new TButton(owner);
-    cancelButton->SetParent(buttons);
-    cancelButton->SetBounds(116, 70, 90, 28);
-    cancelButton->SetCaption("Cancel");
-    cancelButton->SetCancel(true);
-    auto* disabled = new TButton(owner);
-    disabled->SetParent(buttons);
-    disabled->SetBounds(216, 70, 90, 28);
-    disabled->SetCaption("Disabled");
+    const int row = 70 + RowHeight + 6;
+    TButton* ok = AddButton(*card, "OK", Padding, row);
+    ok->SetDefault(true);
+    TButton* cancel = AddButton(*card, "Cancel", Padding + ButtonWidth + 10, row);
+    cancel->SetCancel(true);
+    TButton* disabled = AddButton(*card, "Disabled", Padding + 2 * (ButtonWidth + 10), row);
     disabled->SetEnabled(false);
-    TLabel* defaults = AddLabel(*buttons, "Enter: OK   Esc: Cancel", 316, 76, 130);
-    okButton->OnClick = [defaults](TObject*) { defaults->SetCaption("OK pressed"); };
-    cancelButton->OnClick = [defaults](TObject*) { defaults->SetCaption("Cancel pressed"); };
+    TLabel* pressed =
+        AddLabel(*card, "Nothing pressed yet", Padding + 3 * (ButtonWidth + 10) + 6, row + 6, 140);
+    ok->OnClick = [pressed](TObject*) { pressed->SetCaption("OK pressed"); };
+    cancel->OnClick = [pressed](TObject*) { pressed->SetCaption("Cancel pressed"); };
+}
 
-    AddHeading(Page, "Edits", 20, 176);
-    TPanel* edits = AddGroup(Page, 20, 200, 450, 150);
-    TLabel* typeLabel = AddLabel(*edits, "&Name:", 16, 20);
-    auto* typeHere = new TEdit(owner);
+void BuildEdits(TWinControl& Page, int Y) {
+    TCard* card = AddCard(Page, "Edits", kLeft, Y, kColumnWidth, 286);
+    AddNote(*card, "Type into Name: the label beside it follows every change.", Padding,
+            ContentTop);
+    constexpr int kLabelWidth = 84, kEditLeft = Padding + kLabelWidth, kEditWidth = 220;
+    auto row = [](int Index) { return 70 + Index * RowHeight; };
+
+    TLabel* nameLabel = AddLabel(*card, "&Name:", Padding, row(0) + 4);
+    TEdit* typeHere = AddEdit(*card, "", kEditLeft, row(0), kEditWidth);
     typeHere->SetName("TypeHere");
-    typeHere->SetParent(edits);
-    typeHere->SetBounds(90, 16, 200, 24);
-    typeLabel->SetFocusControl(typeHere);
-    TLabel* echo = AddLabel(*edits, "You typed: ", 300, 20, 140);
+    nameLabel->SetFocusControl(typeHere);
+    TLabel* echo = AddLabel(*card, "You typed: ", kEditLeft + kEditWidth + 14, row(0) + 4, 150);
     echo->SetName("Echo");
     typeHere->OnChange = [echo, typeHere](TObject*) {
         echo->SetCaption("You typed: " + typeHere->Text());
     };
-    AddLabel(*edits, "Password:", 16, 56);
-    auto* password = new TEdit(owner);
-    password->SetParent(edits);
-    password->SetBounds(90, 52, 200, 24);
+
+    AddLabel(*card, "Password:", Padding, row(1) + 4);
+    TEdit* password = AddEdit(*card, "secret", kEditLeft, row(1), kEditWidth);
     password->SetPasswordChar(U'•');
-    password->SetText("secret");
-    AddLabel(*edits, "Read-only:", 16, 92);
-    auto* readOnly = new TEdit(owner);
-    readOnly->SetParent(edits);
-    readOnly->SetBounds(90, 88, 200, 24);
-    readOnly->SetText("You can select, not change");
+
+    AddLabel(*card, "Read-only:", Padding, row(2) + 4);
+    TEdit* readOnly = AddEdit(*card, "Select me, but no changes", kEditLeft, row(2), kEditWidth);
     readOnly->SetReadOnly(true);
-    auto* disabledEdit = new TEdit(owner);
-    disabledEdit->SetParent(edits);
-    disabledEdit->SetBounds(300, 88, 130, 24);
-    disabledEdit->SetText("Disabled");
-    disabledEdit->SetEnabled(false);
 
-    AddHeading(Page, "Labels and panels", 500, 16);
-    TPanel* labels = AddGroup(Page, 500, 40, 460, 150);
-    TLabel* wrapped = AddLabel(*labels, "", 16, 12, 200);
+    AddLabel(*card, "Up to 8:", Padding, row(3) + 4);
+    TEdit* limited = AddEdit(*card, "", kEditLeft, row(3), kEditWidth);
+    limited->SetMaxLength(8);
+    AddNote(*card, "takes 8 characters", kEditLeft + kEditWidth + 14, row(3) + 4);
+
+    AddLabel(*card, "Disabled:", Padding, row(4) + 4);
+    TEdit* disabled = AddEdit(*card, "Not available", kEditLeft, row(4), kEditWidth);
+    disabled->SetEnabled(false);
+
+    AddNote(*card, "Ctrl+A selects all; Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Z work as usual.", Padding,
+            row(5) + 8);
+}
+
+void BuildLabels(TWinControl& Page, int Y) {
+    TCard* card = AddCard(Page, "Labels", kRight, Y, kColumnWidth, 154);
+    TLabel* wrapped = AddLabel(*card, "", Padding, ContentTop, 210);
     wrapped->SetWordWrap(true);
-    wrapped->SetHeight(60);
+    wrapped->SetHeight(64);
     wrapped->SetCaption(
-        "A label that wraps its words onto the next line when the text is wider than the label.");
-    TLabel* right = AddLabel(*labels, "Right aligned", 230, 12, 210);
-    right->SetAlignment(taRightJustify);
-    TLabel* centred = AddLabel(*labels, "Centred", 230, 36, 210);
+        "A label that wraps its words onto the next line when the text is wider than the "
+        "label, keeping whole words together.");
+    constexpr int kAlignedLeft = Padding + 210 + 24;
+    constexpr int kAlignedWidth = kColumnWidth - kAlignedLeft - Padding;
+    TLabel* left = AddLabel(*card, "Left aligned", kAlignedLeft, ContentTop, kAlignedWidth);
+    left->SetAlignment(taLeftJustify);
+    TLabel* centred = AddLabel(*card, "Centred", kAlignedLeft, ContentTop + 24, kAlignedWidth);
     centred->SetAlignment(taCenter);
-    TLabel* coloured = AddLabel(*labels, "Coloured and bold", 230, 60, 210);
-    coloured->Font().SetColor(RGB(47, 111, 214));
+    TLabel* right = AddLabel(*card, "Right aligned", kAlignedLeft, ContentTop + 48, kAlignedWidth);
+    right->SetAlignment(taRightJustify);
+    constexpr int kStyledTop = ContentTop + 74;
+    TLabel* coloured = AddLabel(*card, "Bold and coloured", Padding, kStyledTop);
+    coloured->Font().SetColor(palette::Accent);
     coloured->Font().SetStyle(TFontStyles{fsBold});
-    const TBevelCut cuts[] = {bvRaised, bvLowered};
-    const char* names[] = {"Raised", "Lowered"};
-    for (int i = 0; i < 2; ++i) {
-        auto* panel = new TPanel(owner);
-        panel->SetParent(labels);
-        panel->SetBounds(16 + i * 110, 90, 100, 44);
-        panel->SetBevelOuter(cuts[i]);
-        panel->SetCaption(names[i]);
-    }
-    auto* framed = new TPanel(owner);
-    framed->SetParent(labels);
-    framed->SetBounds(236, 90, 200, 44);
-    framed->SetBevelOuter(bvRaised);
-    framed->SetBevelInner(bvLowered);
-    framed->SetCaption("Raised outside, lowered inside");
+    TLabel* italic = AddLabel(*card, "Italic, underlined", Padding + 150, kStyledTop);
+    italic->Font().SetStyle(TFontStyles{fsItalic, fsUnderline});
+    TLabel* disabled = AddLabel(*card, "Disabled", kAlignedLeft, kStyledTop, kAlignedWidth);
+    disabled->SetEnabled(false);
+    disabled->SetAlignment(taRightJustify);
+}
 
-    AddHeading(Page, "Scroll bars", 500, 206);
-    TPanel* scrolls = AddGroup(Page, 500, 230, 460, 120);
-    auto* horizontal = new TScrollBar(owner);
+void BuildPanels(TWinControl& Page, int Y) {
+    TCard* card = AddCard(Page, "Panels", kRight, Y, kColumnWidth, 112);
+    struct TPanelLook {
+        const char* Caption;
+        TBevelCut Outer, Inner;
+        int Width;
+    };
+    const TPanelLook looks[] = {
+        {"Raised", bvRaised, bvNone, 110},
+        {"Lowered", bvLowered, bvNone, 110},
+        {"Raised and lowered", bvRaised, bvLowered, 212},
+    };
+    int x = Padding;
+    for (const TPanelLook& look : looks) {
+        auto* panel = new TPanel(Page.Owner());
+        panel->SetParent(card);
+        panel->SetBounds(x, ContentTop, look.Width, 48);
+        panel->SetBevelOuter(look.Outer);
+        panel->SetBevelInner(look.Inner);
+        panel->SetBevelWidth(look.Inner == bvNone ? 1 : 2);
+        panel->SetCaption(look.Caption);
+        x += look.Width + 10;
+    }
+}
+
+void BuildScrollBars(TWinControl& Page, int Y) {
+    TCard* card = AddCard(Page, "Scroll bars", kRight, Y, kColumnWidth, 158);
+    AddNote(*card, "Drag a thumb, click the arrows or the track, or use the keys.", Padding,
+            ContentTop);
+    auto* horizontal = new TScrollBar(Page.Owner());
     horizontal->SetName("Horizontal");
-    horizontal->SetParent(scrolls);
-    horizontal->SetBounds(16, 20, 360, 17);
+    horizontal->SetParent(card);
+    horizontal->SetBounds(Padding, 72, 380, 17);
     horizontal->SetParams(25, 0, 100);
     horizontal->SetPageSize(10);
-    TLabel* position = AddLabel(*scrolls, "Position: 25", 16, 50, 200);
+    TLabel* position = AddLabel(*card, "Horizontal: 25", Padding, 100, 160);
     horizontal->OnChange = [position, horizontal](TObject*) {
-        position->SetCaption(Format("Position: %d", horizontal->Position()));
+        position->SetCaption(Format("Horizontal: %d", horizontal->Position()));
     };
-    auto* vertical = new TScrollBar(owner);
-    vertical->SetParent(scrolls);
+
+    auto* vertical = new TScrollBar(Page.Owner());
+    vertical->SetParent(card);
     vertical->SetKind(sbVertical);
-    vertical->SetBounds(420, 10, 17, 100);
+    vertical->SetBounds(kColumnWidth - Padding - 17, 44, 17, 98);
     vertical->SetParams(0, 0, 50);
+    vertical->SetPageSize(5);
+    TLabel* verticalPosition = AddLabel(*card, "Vertical: 0", Padding + 200, 100, 160);
+    vertical->OnChange = [verticalPosition, vertical](TObject*) {
+        verticalPosition->SetCaption(Format("Vertical: %d", vertical->Position()));
+    };
+}
+
+}  // namespace
+
+void BuildStandardPage(TPageBody& Page) {
+    BuildButtons(Page, Margin);
+    BuildEdits(Page, Margin + 154 + Gap);
+    BuildLabels(Page, Margin);
+    BuildPanels(Page, Margin + 154 + Gap);
+    BuildScrollBars(Page, Margin + 154 + Gap + 112 + Gap);
 }
 
 }  // namespace morvane::gallery

@@ -2,7 +2,11 @@
 //
 //   morvane-gallery                      opens the window (headless screenshot without a display)
 //   morvane-gallery --screenshot F.png   renders the window headless and writes its picture
-//   morvane-gallery --page N             starts on page N (0-based)
+//   morvane-gallery --page N|TITLE       starts on page N (0-based) or the page of that title
+//   morvane-gallery --simulate           headless: clicks "Click me" and types "hello" into
+//                                        Name before the screenshot, as a user would
+//   morvane-gallery --describe           prints the page titles and where the named controls
+//                                        of the shown page are, in client coordinates
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +14,17 @@
 #include <string>
 
 #include "Gallery.h"
+#include "GallerySkins.h"
 #include "core/SysUtils.h"
 #include "gui/Application.h"
 #include "gui/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/InputDriver.h"
 #ifdef MORVANE_HAS_SDL
 #include "platform/sdl/SdlBackend.h"
+#endif
+#ifdef MORVANE_HAS_PACKAGE
+#include "foundation/MVPackage.h"
 #endif
 
 using namespace morvane;
@@ -24,7 +33,9 @@ namespace {
 
 struct TOptions {
     std::string Screenshot;
-    int Page = 0;
+    std::string Page = "0";
+    bool Simulate = false;
+    bool Describe = false;
 };
 
 TOptions ParseOptions(int argc, char** argv) {
@@ -34,10 +45,15 @@ TOptions ParseOptions(int argc, char** argv) {
         if (arg == "--screenshot" && i + 1 < argc) {
             options.Screenshot = argv[++i];
         } else if (arg == "--page" && i + 1 < argc) {
-            options.Page = StrToIntDef(argv[++i], 0);
+            options.Page = argv[++i];
+        } else if (arg == "--simulate") {
+            options.Simulate = true;
+        } else if (arg == "--describe") {
+            options.Describe = true;
         } else {
-            throw EInvalidArgument("unknown argument: " + arg +
-                                   " (use --screenshot FILE.png, --page N)");
+            throw EInvalidArgument(
+                "unknown argument: " + arg +
+                " (use --screenshot FILE.png, --page N, --simulate, --describe)");
         }
     }
     return options;
@@ -45,40 +61,112 @@ TOptions ParseOptions(int argc, char** argv) {
 
 bool UseDisplay(const TOptions& options) {
 #ifdef MORVANE_HAS_SDL
-    return options.Screenshot.empty() && SdlDisplayAvailable();
+    return options.Screenshot.empty() && !options.Simulate && SdlDisplayAvailable();
 #else
     (void)options;
     return false;
 #endif
 }
 
+// The package's units start before the first control is made and stop after the last is gone
+// (declared before the backend's session, so that it ends after it).
+struct TPackageSession {
+#ifdef MORVANE_HAS_PACKAGE
+    TPackageSession() {
+        MorvanePackage().Load();
+    }
+    ~TPackageSession() {
+        MorvanePackage().Unload();
+    }
+#endif
+};
+
+// A page by its index or, ignoring case, its title.
+int FindPage(const gallery::TGalleryForm& form, const std::string& page) {
+    int index = -1;
+    if (TryStrToInt(page, index) && index >= 0 && index < form.PageCount()) return index;
+    std::string titles;
+    for (int i = 0; i < form.PageCount(); ++i) {
+        if (SameText(form.PageTitle(i), page)) return i;
+        titles += (i ? ", \"" : "\"") + form.PageTitle(i) + "\"";
+    }
+    throw EInvalidArgument("no page " + page + " (the pages: 0 to " +
+                           IntToStr(form.PageCount() - 1) + ", or " + titles + ")");
+}
+
+void Describe(const gallery::TGalleryForm& form) {
+    for (int i = 0; i < form.PageCount(); ++i)
+        std::printf("page %d %s\n", i, form.PageTitle(i).c_str());
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* control = dynamic_cast<const TControl*>(form.Components(i));
+        if (!control || control->Name().empty() || !control->Showing()) continue;
+        const TPoint p = control->ClientToParent({0, 0}, &form);
+        std::printf("control %s %d %d %d %d\n", control->Name().c_str(), p.X, p.Y, control->Width(),
+                    control->Height());
+    }
+    std::fflush(stdout);
+}
+
+TControl& Named(const gallery::TGalleryForm& form, const std::string& name) {
+    TControl* control = form.FindNamed(name);
+    if (!control) throw EInvalidOperation("the gallery has no control named " + name);
+    return *control;
+}
+
+// What the end-to-end test does with real input, done with the headless input driver.
+void SimulateInput(THeadlessBackend& backend, gallery::TGalleryForm& form) {
+    form.ShowPage(0);
+    TInputDriver input(backend);
+    input.Click(Named(form, "ClickMe"));
+    input.Click(Named(form, "TypeHere"));
+    input.TypeText("hello");
+}
+
+// The backend of the run. When the run ends, the forms go with it (Application() owns them),
+// then the pictures they painted with.
+class TBackendSession {
+  public:
+    explicit TBackendSession(std::unique_ptr<IBackend> Backend) { SetBackend(std::move(Backend)); }
+    ~TBackendSession() {
+        ResetBackend();
+        gallery::FreeSkinImages();
+    }
+    TBackendSession(const TBackendSession&) = delete;
+    TBackendSession& operator=(const TBackendSession&) = delete;
+};
+
 int RunGallery(const TOptions& options) {
     const bool display = UseDisplay(options);
-#ifdef MORVANE_HAS_SDL
-    if (display) SetBackend(CreateSdlBackend());
-#endif
+    TPackageSession package;
+    std::unique_ptr<IBackend> backend;
     THeadlessBackend* headless = nullptr;
+#ifdef MORVANE_HAS_SDL
+    if (display) backend = CreateSdlBackend();
+#endif
     if (!display) {
-        auto backend = std::make_unique<THeadlessBackend>();
-        headless = backend.get();
-        SetBackend(std::move(backend));
+        auto own = std::make_unique<THeadlessBackend>();
+        headless = own.get();
+        backend = std::move(own);
     }
+    TBackendSession session(std::move(backend));
 
     auto* form = new gallery::TGalleryForm(&Application());
-    form->ShowPage(options.Page);
+    form->ShowPage(FindPage(*form, options.Page));
     Application().SetMainForm(form);
+    form->Show();
     if (display) {
+        if (options.Describe) Describe(*form);
         Application().Run();
-    } else {
-        const std::string out = options.Screenshot.empty() ? "gallery.png" : options.Screenshot;
-        form->Show();
-        Application().ProcessMessages();
-        THeadlessWindow* window = headless->WindowOf(*form);
-        if (!window) throw EInvalidOperation("the gallery window was not created");
-        window->SavePNG(out);
-        std::printf("wrote %s\n", out.c_str());
+        return 0;
     }
-    ResetBackend();
+    Application().ProcessMessages();
+    if (options.Simulate) SimulateInput(*headless, *form);
+    if (options.Describe) Describe(*form);
+    THeadlessWindow* window = headless->WindowOf(*form);
+    if (!window) throw EInvalidOperation("the gallery window was not created");
+    const std::string out = options.Screenshot.empty() ? "gallery.png" : options.Screenshot;
+    window->SavePNG(out);
+    std::printf("wrote %s\n", out.c_str());
     return 0;
 }
 

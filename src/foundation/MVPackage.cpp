@@ -2,14 +2,20 @@
 
 #include "foundation/MVPackage.h"
 
+#include "buttons/MVButton.h"
 #include "panels/ALProgressBar.h"
+#include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {
 
 namespace {
 
 struct TMorvanePackage : TPackage {
-    TMorvanePackage() : TPackage("Morvane", MorvaneUnitOrder()) { AddUnit(ALProgressBarUnit()); }
+    TMorvanePackage() : TPackage("Morvane", MorvaneUnitOrder()) {
+        AddUnit(ALProgressBarUnit());
+        AddUnit(MVButtonUnit());
+        AddUnit(ModernTreeCheckListUnit());
+    }
 };
 
 }  // namespace

@@ -61,6 +61,13 @@ void ReadFaceDesign(FT_Face face, TFaceDesign& d) {
             d.StrikeOutPosition = os2->yStrikeoutPosition;
             d.StrikeOutSize = os2->yStrikeoutSize;
         }
+        const FT_UInt stem = FT_Get_Char_Index(face, 'l');
+        if (stem && FT_Load_Glyph(face, stem, FT_LOAD_NO_SCALE) == 0 &&
+            face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_BBox box;
+            FT_Outline_Get_CBox(&face->glyph->outline, &box);
+            d.StemWidth = int(box.xMax - box.xMin);
+        }
         if (d.WinAscent + d.WinDescent <= 0) {
             d.WinAscent = face->ascender;
             d.WinDescent = -face->descender;
@@ -106,7 +113,7 @@ std::unique_ptr<TFontFace> TFontFace::Open(const std::string& path, int index, i
     std::unique_ptr<TFontFace> face(new TFontFace);
     face->FEm64 = em64;
     face->FSynth = synth;
-    face->FBoldStrength64 = (synth & ssBold) ? 64 * std::max(1, (em64 / 64 + 12) / 24) : 0;
+    face->FBoldStrength64 = (synth & (ssBold | ssBoldStrokes)) ? 64 * std::max(1, (em64 / 64 + 12) / 24) : 0;
     FT_Library library = face->FFt->Library->Get();
     FT_Face ft = nullptr;
     if (library && !path.empty() && FT_New_Face(library, path.c_str(), index, &ft) == 0) {
@@ -143,7 +150,8 @@ TFontFace::TGlyph& TFontFace::Glyph(unsigned index) {
     TGlyph glyph;
     FT_Face face = FFt->Face;
     if (face && FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) == 0)
-        glyph.Advance = int((face->glyph->advance.x + 32) >> 6) + FBoldStrength64 / 64;
+        glyph.Advance = int((face->glyph->advance.x + 32) >> 6) +
+                        ((FSynth & ssBold) ? FBoldStrength64 / 64 : 0);
     return FGlyphs.emplace(index, std::move(glyph)).first->second;
 }
 
@@ -176,7 +184,7 @@ TGlyphMask TFontFace::Render(unsigned index, bool mono, const TGlyphTransform* t
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return mask;
     FT_Outline* outline = &face->glyph->outline;
-    if (FSynth & ssBold) FT_Outline_EmboldenXY(outline, FBoldStrength64, 0);
+    if (FSynth & (ssBold | ssBoldStrokes)) FT_Outline_EmboldenXY(outline, FBoldStrength64, 0);
     if (FSynth & ssOblique) {
         FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
         FT_Outline_Transform(outline, &shear);

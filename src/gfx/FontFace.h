@@ -27,7 +27,9 @@ struct TFontFile {
 TFontFile FindFontFile(const std::string& family, bool bold, bool italic);
 
 // Synthesised styles, for faces that lack the real one.
-enum TSynthStyle : unsigned { ssNone = 0, ssBold = 1, ssOblique = 2 };
+// ssBold widens strokes and advances; ssBoldStrokes widens the strokes only, for a bold face
+// whose outlines are no heavier than its regular face's (its advances are already bold).
+enum TSynthStyle : unsigned { ssNone = 0, ssBold = 1, ssOblique = 2, ssBoldStrokes = 4 };
 
 // The design metrics of a face, in font units.
 struct TFaceDesign {
@@ -35,6 +37,8 @@ struct TFaceDesign {
     int WinAscent = 0;
     int WinDescent = 0;
     int AvgCharWidth = 0;
+    // Width of the outline of "l" in font units (0 when the face has none): a stroke weight.
+    int StemWidth = 0;
     int UnderlinePosition = 0;  // below the baseline when negative
     int UnderlineThickness = 0;
     int StrikeOutPosition = 0;  // top of the stroke above the baseline

@@ -140,6 +140,15 @@ const TResolvedFont& TFontCache::Lookup(const TFont& font) {
     }
     unsigned synth = ssNone;
     if (bold && !d.Bold) synth |= ssBold;
+    if (bold && d.Bold) {
+        // Some metric-compatible bold faces carry bold advances over regular-weight outlines;
+        // widen their strokes so bold text looks bold while measuring what the face says.
+        const TFontFile& regular = File(font.Name(), false, italic);
+        if (regular.Path != file.Path) {
+            const int regularStem = Design(regular).StemWidth;
+            if (regularStem > 0 && d.StemWidth * 100 <= regularStem * 115) synth |= ssBoldStrokes;
+        }
+    }
     if (italic && !d.Italic) synth |= ssOblique;
 
     auto resolved = std::make_unique<TResolvedFont>();

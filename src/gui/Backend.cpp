@@ -1,5 +1,7 @@
 #include "gui/Backend.h"
 
+#include "gui/Themes.h"
+
 #include "core/SysUtils.h"
 #include "gfx/Color32.h"
 #include "gui/Application.h"
@@ -36,6 +38,7 @@ bool HasBackend() {
 void ResetBackend() {
     // The application's forms and timers go first: they still talk to the backend.
     Application().Reset();
+    SetThemesActive(true);  // each session starts with the default theme setting
     SetSysColorResolver(nullptr);
     BackendSlot().reset();
 }

@@ -27,33 +27,35 @@ TButton::TButton(TComponent* AOwner) : TStdControl(AOwner) {
     SetParentColor(false);
 }
 
-TButton::~TButton() {
-    Destroying();
-    LeaveForm(GetParentForm(this));
-}
+// The form drops its references to a button that goes (it asked to be told).
+TButton::~TButton() = default;
 
 // --- Default, cancel, modal result ------------------------------------------------------------
 
 void TButton::SetDefault(bool Value) {
     if (FDefault == Value) return;
     FDefault = Value;
-    SyncFormButtons();
+    TForm* Form = GetParentForm(this);
+    if (Form && !Value && Form->DefaultButton() == this) Form->SetDefaultButton(nullptr);
+    RegisterWithForm();
     Invalidate();
 }
 
 void TButton::SetCancel(bool Value) {
     if (FCancel == Value) return;
     FCancel = Value;
-    SyncFormButtons();
+    TForm* Form = GetParentForm(this);
+    if (Form && !Value && Form->CancelButton() == this) Form->SetCancelButton(nullptr);
+    RegisterWithForm();
 }
 
-void TButton::SyncFormButtons() {
+// A button whose Default or Cancel is set is its form's default or cancel button; of several,
+// the last to arrive.
+void TButton::RegisterWithForm() {
     TForm* Form = GetParentForm(this);
     if (!Form) return;
-    if (FDefault) Form->SetDefaultButton(this);
-    else if (Form->DefaultButton() == this) Form->SetDefaultButton(nullptr);
-    if (FCancel) Form->SetCancelButton(this);
-    else if (Form->CancelButton() == this) Form->SetCancelButton(nullptr);
+    if (FDefault && Form->DefaultButton() != this) Form->SetDefaultButton(this);
+    if (FCancel && Form->CancelButton() != this) Form->SetCancelButton(this);
 }
 
 void TButton::LeaveForm(TForm* Form) {
@@ -66,13 +68,13 @@ void TButton::SetParent(TWinControl* AParent) {
     TForm* Old = GetParentForm(this);
     TStdControl::SetParent(AParent);
     if (GetParentForm(this) != Old) LeaveForm(Old);
-    SyncFormButtons();
+    RegisterWithForm();
 }
 
 void TButton::CreateWnd() {
     TStdControl::CreateWnd();
     // The button may have reached its form through a parent placed later.
-    SyncFormButtons();
+    RegisterWithForm();
 }
 
 bool TButton::DefaultLook() const {
@@ -83,7 +85,8 @@ bool TButton::DefaultLook() const {
 // The form's default button gives up its frame while another button has the focus.
 void TButton::InvalidateFormDefault() {
     if (TForm* Form = GetParentForm(this))
-        if (Form->DefaultButton() && Form->DefaultButton() != this) Form->DefaultButton()->Invalidate();
+        if (Form->DefaultButton() && Form->DefaultButton() != this)
+            Form->DefaultButton()->Invalidate();
 }
 
 void TButton::Click() {
@@ -167,7 +170,8 @@ void TButton::Dispatch(TMessage& Message) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     if (Alive.Alive()) TStdControl::Dispatch(Message);
 }
@@ -176,11 +180,15 @@ void TButton::Dispatch(TMessage& Message) {
 void TButton::DefaultHandler(TMessage& Message) {
     switch (Message.Msg) {
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: PressMouse(); return;
+        case WM_LBUTTONDBLCLK:
+            PressMouse();
+            return;
         case WM_MOUSEMOVE:
             if (FMouseDown) SetPressed(ClientRect().Contains(LParamToPoint(Message.LParam)));
             return;
-        case WM_LBUTTONUP: ReleaseMouse(LParamToPoint(Message.LParam)); return;
+        case WM_LBUTTONUP:
+            ReleaseMouse(LParamToPoint(Message.LParam));
+            return;
         case WM_CAPTURECHANGED:
             if (FMouseDown) CancelPress();
             return;
@@ -211,9 +219,11 @@ void TButton::DefaultHandler(TMessage& Message) {
             return;
         }
         case WM_GETDLGCODE:
-            Message.Result = DLGC_BUTTON | (DefaultLook() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+            Message.Result =
+                DLGC_BUTTON | (DefaultLook() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
             return;
-        default: break;
+        default:
+            break;
     }
     TStdControl::DefaultHandler(Message);
 }
@@ -237,9 +247,9 @@ void TButton::Paint() {
 
 void TButton::PaintThemed(TCanvas& C) {
     const TThemeServices& Services = ThemeServices();
-    const TThemedButton State = !Enabled() ? tbPushButtonDisabled
-                                : FPressed ? tbPushButtonPressed
-                                : FHot     ? tbPushButtonHot
+    const TThemedButton State = !Enabled()      ? tbPushButtonDisabled
+                                : FPressed      ? tbPushButtonPressed
+                                : FHot          ? tbPushButtonHot
                                 : DefaultLook() ? tbPushButtonDefaulted
                                                 : tbPushButtonNormal;
     const TThemedElementDetails Details = Services.GetElementDetails(State);

@@ -17,9 +17,13 @@ std::u32string CodePoints(const std::string& S) {
     return Out;
 }
 
-bool IsBlank(char32_t C) { return C == ' ' || C == '\t'; }
+bool IsBlank(char32_t C) {
+    return C == ' ' || C == '\t';
+}
 
-bool Held(int Key) { return GetKeyState(Key) < 0; }
+bool Held(int Key) {
+    return GetKeyState(Key) < 0;
+}
 
 }  // namespace
 
@@ -73,8 +77,10 @@ void TCustomEdit::SetReadOnly(bool Value) {
 
 void TCustomEdit::SetAutoSize(bool Value) {
     TControlStyle S = ControlStyle();
-    if (Value) S.Include(csFixedHeight);
-    else S.Exclude(csFixedHeight);
+    if (Value)
+        S.Include(csFixedHeight);
+    else
+        S.Exclude(csFixedHeight);
     SetControlStyle(S);
     TStdControl::SetAutoSize(Value);
 }
@@ -87,11 +93,17 @@ bool TCustomEdit::CanAutoSize(int&, int& NewHeight) {
 
 // --- The selection ----------------------------------------------------------------------------
 
-int TCustomEdit::TextLength() const { return static_cast<int>(Utf8Length(Text())); }
+int TCustomEdit::TextLength() const {
+    return static_cast<int>(Utf8Length(Text()));
+}
 
-int TCustomEdit::SelStart() const { return std::min(FAnchor, FCaret); }
+int TCustomEdit::SelStart() const {
+    return std::min(FAnchor, FCaret);
+}
 
-int TCustomEdit::SelLength() const { return std::abs(FCaret - FAnchor); }
+int TCustomEdit::SelLength() const {
+    return std::abs(FCaret - FAnchor);
+}
 
 std::string TCustomEdit::SelText() const {
     return Utf8Copy(Text(), std::size_t(SelStart()), std::size_t(SelLength()));
@@ -109,18 +121,26 @@ void TCustomEdit::Select(int Anchor, int Caret) {
     Invalidate();
 }
 
-void TCustomEdit::MoveCaret(int Index, bool Extend) { Select(Extend ? FAnchor : Index, Index); }
+void TCustomEdit::MoveCaret(int Index, bool Extend) {
+    Select(Extend ? FAnchor : Index, Index);
+}
 
-void TCustomEdit::SetSelStart(int Value) { Select(Value, Value); }
+void TCustomEdit::SetSelStart(int Value) {
+    Select(Value, Value);
+}
 
 void TCustomEdit::SetSelLength(int Value) {
     const int Start = SelStart();
     Select(Start, Start + Value);
 }
 
-void TCustomEdit::SetSelText(const std::string& Value) { ReplaceSelection(Value); }
+void TCustomEdit::SetSelText(const std::string& Value) {
+    ReplaceSelection(Value);
+}
 
-void TCustomEdit::SelectAll() { Select(0, TextLength()); }
+void TCustomEdit::SelectAll() {
+    Select(0, TextLength());
+}
 
 // --- Changing the text ------------------------------------------------------------------------
 
@@ -187,15 +207,25 @@ void TCustomEdit::Undo() {
     if (Alive.Alive()) Select(Anchor, Caret);
 }
 
-void TCustomEdit::ClearSelection() { Perform(WM_CLEAR); }
+void TCustomEdit::ClearSelection() {
+    Perform(WM_CLEAR);
+}
 
-void TCustomEdit::Clear() { SetText(""); }
+void TCustomEdit::Clear() {
+    SetText("");
+}
 
-void TCustomEdit::CopyToClipboard() { Perform(WM_COPY); }
+void TCustomEdit::CopyToClipboard() {
+    Perform(WM_COPY);
+}
 
-void TCustomEdit::CutToClipboard() { Perform(WM_CUT); }
+void TCustomEdit::CutToClipboard() {
+    Perform(WM_CUT);
+}
 
-void TCustomEdit::PasteFromClipboard() { Perform(WM_PASTE); }
+void TCustomEdit::PasteFromClipboard() {
+    Perform(WM_PASTE);
+}
 
 // Text set from outside starts afresh: caret at the start, nothing to undo, not modified.
 void TCustomEdit::TextChanged() {
@@ -208,7 +238,9 @@ void TCustomEdit::TextChanged() {
     Change();
 }
 
-void TCustomEdit::Change() { CallEvent(OnChange, this); }
+void TCustomEdit::Change() {
+    CallEvent(OnChange, this);
+}
 
 // --- Words ------------------------------------------------------------------------------------
 
@@ -280,25 +312,39 @@ void TCustomEdit::KeyCommand(int Key) {
     switch (Key) {
         case VK_LEFT:
         case VK_UP:
-            if (Ctrl) MoveCaret(PrevWordStart(FCaret), Shift);
-            else if (HasSelection() && !Shift) MoveCaret(SelStart(), false);
-            else MoveCaret(FCaret - 1, Shift);
+            if (Ctrl)
+                MoveCaret(PrevWordStart(FCaret), Shift);
+            else if (HasSelection() && !Shift)
+                MoveCaret(SelStart(), false);
+            else
+                MoveCaret(FCaret - 1, Shift);
             break;
         case VK_RIGHT:
         case VK_DOWN:
-            if (Ctrl) MoveCaret(NextWordStart(FCaret), Shift);
-            else if (HasSelection() && !Shift) MoveCaret(SelStart() + SelLength(), false);
-            else MoveCaret(FCaret + 1, Shift);
+            if (Ctrl)
+                MoveCaret(NextWordStart(FCaret), Shift);
+            else if (HasSelection() && !Shift)
+                MoveCaret(SelStart() + SelLength(), false);
+            else
+                MoveCaret(FCaret + 1, Shift);
             break;
-        case VK_HOME: MoveCaret(0, Shift); break;
-        case VK_END: MoveCaret(TextLength(), Shift); break;
+        case VK_HOME:
+            MoveCaret(0, Shift);
+            break;
+        case VK_END:
+            MoveCaret(TextLength(), Shift);
+            break;
         case VK_DELETE:
-            if (Shift) Perform(WM_CUT);
-            else DeleteForward(Ctrl);
+            if (Shift)
+                Perform(WM_CUT);
+            else
+                DeleteForward(Ctrl);
             break;
         case VK_INSERT:
-            if (Ctrl) Perform(WM_COPY);
-            else if (Shift) Perform(WM_PASTE);
+            if (Ctrl)
+                Perform(WM_COPY);
+            else if (Shift)
+                Perform(WM_PASTE);
             break;
         case 'A':
             if (Ctrl) SelectAll();
@@ -315,7 +361,8 @@ void TCustomEdit::KeyCommand(int Key) {
         case 'Z':
             if (Ctrl) Undo();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -357,7 +404,8 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         case CM_ENABLEDCHANGED:
             FMouseSelecting = false;
             break;
-        default: break;
+        default:
+            break;
     }
     TStdControl::Dispatch(Message);
 }

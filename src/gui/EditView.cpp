@@ -17,7 +17,9 @@ constexpr std::uintptr_t kCaretTimer = 1;
 constexpr unsigned kCaretBlinkMs = 530;
 
 // A single-line edit takes the first line of what is pasted.
-std::string FirstLine(const std::string& S) { return S.substr(0, S.find_first_of("\r\n")); }
+std::string FirstLine(const std::string& S) {
+    return S.substr(0, S.find_first_of("\r\n"));
+}
 
 }  // namespace
 
@@ -161,7 +163,9 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
                 MouseSelect(LParamToPoint(Message.LParam), false, true);
             return;
         case WM_LBUTTONUP:
-        case WM_CAPTURECHANGED: FMouseSelecting = false; return;
+        case WM_CAPTURECHANGED:
+            FMouseSelecting = false;
+            return;
         // A key shows the caret at once, whether it moved or not.
         case WM_KEYDOWN:
             KeyCommand(int(Message.WParam));
@@ -171,7 +175,9 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             TypeChar(char32_t(Message.WParam));
             if (Alive.Alive()) RestartBlink();
             return;
-        case WM_GETDLGCODE: Message.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL; return;
+        case WM_GETDLGCODE:
+            Message.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+            return;
         case WM_COPY:
             if (!FPasswordChar && HasSelection()) Backend().SetClipboardText(SelText());
             return;
@@ -207,7 +213,11 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             StopBlink();
             Invalidate();
             break;
-        default: break;
+        case WM_SIZE:
+            ScrollCaretIntoView();
+            break;
+        default:
+            break;
     }
     TStdControl::DefaultHandler(Message);
 }
@@ -225,10 +235,10 @@ void TCustomEdit::PaintFrame(TCanvas& C) {
     TRect R = ClientRect();
     if (FBorderStyle == bsNone) return;
     if (Themed()) {
-        const TThemedEdit State = !Enabled()   ? teEditTextDisabled
-                                  : Focused()  ? teEditTextFocused
-                                  : FReadOnly  ? teEditTextReadOnly
-                                               : teEditTextNormal;
+        const TThemedEdit State = !Enabled()  ? teEditTextDisabled
+                                  : Focused() ? teEditTextFocused
+                                  : FReadOnly ? teEditTextReadOnly
+                                              : teEditTextNormal;
         ThemeServices().DrawElement(&C, ThemeServices().GetElementDetails(State), R);
         return;
     }

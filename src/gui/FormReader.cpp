@@ -100,7 +100,7 @@ class TFormLoader {
     TFormLoader(const TFormLoader&) = delete;
     TFormLoader& operator=(const TFormLoader&) = delete;
 
-    // Frees what was created unless Commit was reached.
+    // Frees what was created, unless the reading finished.
     ~TFormLoader() {
         if (FCommitted) return;
         if (FCreatedRoot) {

@@ -2,6 +2,7 @@
 // dialog handling first (the rules are in gui/Input.h).
 
 #include "gui/Forms.h"
+#include "gui/Hints.h"
 #include "gui/Input.h"
 
 namespace morvane {
@@ -164,6 +165,7 @@ LPARAM KeyData(bool AltHeld, bool WasDown, bool Released) {
 
 void RouteKeyEvent(TForm& Form, const TNativeKeyEvent& Event) {
     TrackModifierKeys(Event.shift);
+    if (Event.kind == TNativeKeyEvent::Down) HintCancel();
     switch (Event.kind) {
         case TNativeKeyEvent::Down:
             KeyDownEvent(Form, Event);

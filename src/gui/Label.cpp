@@ -44,8 +44,10 @@ void TCustomLabel::SetTransparent(bool Value) {
     if (FTransparent == Value) return;
     FTransparent = Value;
     TControlStyle S = ControlStyle();
-    if (Value) S.Exclude(csOpaque);
-    else S.Include(csOpaque);
+    if (Value)
+        S.Exclude(csOpaque);
+    else
+        S.Include(csOpaque);
     SetControlStyle(S);
     Invalidate();
 }
@@ -105,8 +107,7 @@ bool TCustomLabel::CanAutoSize(int& NewWidth, int& NewHeight) {
 }
 
 void TCustomLabel::AdjustSize() {
-    if (!AutoSize() || ComponentState().Contains(csReading) ||
-        ComponentState().Contains(csLoading))
+    if (!AutoSize() || ComponentState().Contains(csReading) || ComponentState().Contains(csLoading))
         return;
     int W = Width(), H = Height();
     if (!CanAutoSize(W, H)) return;
@@ -153,7 +154,9 @@ void TCustomLabel::CMDialogChar(TMessage& Message) {
 void TCustomLabel::Dispatch(TMessage& Message) {
     const TLiveToken Alive = LiveToken();
     switch (Message.Msg) {
-        case CM_DIALOGCHAR: CMDialogChar(Message); return;
+        case CM_DIALOGCHAR:
+            CMDialogChar(Message);
+            return;
         case CM_TEXTCHANGED:
         case CM_FONTCHANGED:
             TGraphicControl::Dispatch(Message);
@@ -165,7 +168,9 @@ void TCustomLabel::Dispatch(TMessage& Message) {
             TGraphicControl::Dispatch(Message);
             if (Alive.Alive()) Invalidate();
             return;
-        default: TGraphicControl::Dispatch(Message); break;
+        default:
+            TGraphicControl::Dispatch(Message);
+            break;
     }
 }
 

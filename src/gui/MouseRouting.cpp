@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/Forms.h"
+#include "gui/Hints.h"
 #include "gui/Input.h"
 #include "gui/SystemInfo.h"
 
@@ -213,10 +214,16 @@ void RouteMouseEvent(TForm& Form, const TNativeMouseEvent& Event) {
         // Another form may have taken the pointer already.
         if (TControl* Hover = MouseControl(); Hover && GetParentForm(Hover) == &Form)
             SetHover(nullptr);
+        HintMouseMoved(MouseControl(), Event.screen);
         return;
     }
     SetHover(ControlUnder(Form, Event.screen, {capAllowDisabled}));
     if (!FormAlive.Alive()) return;
+    // The hint follows the pointer (disabled controls included) and goes away on a press.
+    if (Event.kind == TNativeMouseEvent::Move)
+        HintMouseMoved(MouseControl(), Event.screen);
+    else if (Event.kind != TNativeMouseEvent::Release)
+        HintCancel();
     switch (Event.kind) {
         case TNativeMouseEvent::Move:
             Move(Form, Event);

@@ -76,8 +76,10 @@ void TCustomPanel::SetParentBackground(bool Value) {
     if (FParentBackground == Value) return;
     FParentBackground = Value;
     TControlStyle S = ControlStyle();
-    if (Value) S.Include(csParentBackground);
-    else S.Exclude(csParentBackground);
+    if (Value)
+        S.Include(csParentBackground);
+    else
+        S.Exclude(csParentBackground);
     SetControlStyle(S);
     Invalidate();
 }
@@ -124,8 +126,8 @@ void TCustomPanel::Paint() {
             return;
         }
         const bool Lowered = Cut == bvLowered;
-        Frame3D(C, R, Lowered ? clBtnShadow : clBtnHighlight, Lowered ? clBtnHighlight : clBtnShadow,
-                FBevelWidth);
+        Frame3D(C, R, Lowered ? clBtnShadow : clBtnHighlight,
+                Lowered ? clBtnHighlight : clBtnShadow, FBevelWidth);
     };
     Bevel(FBevelOuter);
     // The border between the bevels is the panel's own colour, or shows the parent.

@@ -9,6 +9,7 @@ class TClassInfo;
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 using TPanelBevel = TBevelCut;
+const TEnumNames& EnumNamesOf(TBevelCut);
 
 // Draws Width nested one-pixel frames inside Rect, top and left lines in TopColor, bottom and
 // right in BottomColor (which also takes the top-right and bottom-left corners), and shrinks
@@ -24,6 +25,8 @@ class TCustomPanel : public TStdControl {
   public:
     explicit TCustomPanel(TComponent* AOwner);
     ~TCustomPanel() override;
+    // Publishes nothing of its own; TPanel publishes the panel's properties.
+    static const TClassInfo& ClassInfo();
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);

@@ -79,6 +79,8 @@
 
 namespace morvane {
 
+class TBitmap32;
+
 // --- Event arguments as text ------------------------------------------------------------------
 
 std::string EventArgText(const std::string& S);

@@ -27,7 +27,6 @@
 
 namespace morvane {
 
-class TBitmap32;
 class TClassInfo;
 class TControl;
 class TCustomControl;

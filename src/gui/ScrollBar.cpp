@@ -24,7 +24,9 @@ constexpr std::uintptr_t kRepeatTimer = 1;
 constexpr unsigned kRepeatDelayMs = 400, kRepeatIntervalMs = 50;
 
 // Page Up, Page Down, End, Home and the arrows.
-bool IsScrollKey(int Key) { return Key >= VK_PRIOR && Key <= VK_DOWN; }
+bool IsScrollKey(int Key) {
+    return Key >= VK_PRIOR && Key <= VK_DOWN;
+}
 
 }  // namespace
 
@@ -52,18 +54,36 @@ int TScrollBar::MaxPosition() const {
     return static_cast<int>(std::max<std::int64_t>(FMin, Largest));
 }
 
-bool TScrollBar::CanMove() const { return MaxPosition() > FMin; }
+bool TScrollBar::CanMove() const {
+    return MaxPosition() > FMin;
+}
 
 void TScrollBar::SetParams(int APosition, int AMin, int AMax) {
+    // A form file sets Min, Max and Position one by one: they need not agree until Loaded.
+    if (ComponentState().Contains(csLoading)) {
+        FMin = AMin;
+        FMax = AMax;
+        FPosition = FAskedPosition = APosition;
+        return;
+    }
     if (AMax < AMin) throw EInvalidOperation("Scroll bar property out of range");
     const bool RangeChanged = AMin != FMin || AMax != FMax;
     FMin = AMin;
     FMax = AMax;
-    const int NewPos = std::clamp(APosition, FMin, MaxPosition());
+    FAskedPosition = std::clamp(APosition, FMin, FMax);
+    const int NewPos = std::clamp(FAskedPosition, FMin, MaxPosition());
     const bool Moved = NewPos != FPosition;
     FPosition = NewPos;
     if (RangeChanged || Moved) Invalidate();
     if (Moved) Change();
+}
+
+void TScrollBar::Loaded() {
+    TStdControl::Loaded();
+    if (FMax < FMin) throw EInvalidOperation("Scroll bar property out of range");
+    FAskedPosition = std::clamp(FAskedPosition, FMin, FMax);
+    FPosition = std::clamp(FAskedPosition, FMin, MaxPosition());
+    Invalidate();
 }
 
 void TScrollBar::SetPageSize(int Value) {
@@ -71,8 +91,8 @@ void TScrollBar::SetPageSize(int Value) {
     if (FPageSize == Value) return;
     FPageSize = Value;
     Invalidate();
-    // A larger page lowers the largest position.
-    SetParams(FPosition, FMin, FMax);
+    // The page moves the largest position: the position follows, as far as it was asked.
+    SetParams(FAskedPosition, FMin, FMax);
 }
 
 void TScrollBar::SetSmallChange(int Value) {
@@ -85,7 +105,9 @@ void TScrollBar::SetLargeChange(int Value) {
     FLargeChange = Value;
 }
 
-void TScrollBar::Change() { CallEvent(OnChange, this); }
+void TScrollBar::Change() {
+    CallEvent(OnChange, this);
+}
 
 void TScrollBar::Scroll(TScrollCode ScrollCode, int& ScrollPos) {
     CallEvent(OnScroll, this, ScrollCode, ScrollPos);
@@ -93,14 +115,12 @@ void TScrollBar::Scroll(TScrollCode ScrollCode, int& ScrollPos) {
 
 // --- The scroll step --------------------------------------------------------------------------
 
-void TScrollBar::SetPositionFromUser(int Value) { SetParams(Value, FMin, FMax); }
-
 bool TScrollBar::DoScroll(TScrollCode Code, std::int64_t NewPos) {
     int ScrollPos = static_cast<int>(std::clamp<std::int64_t>(NewPos, FMin, MaxPosition()));
     const TLiveToken Alive = LiveToken();
     Scroll(Code, ScrollPos);
     if (!Alive.Alive()) return false;
-    SetPositionFromUser(ScrollPos);
+    SetPosition(ScrollPos);
     return Alive.Alive();
 }
 
@@ -114,11 +134,20 @@ void TScrollBar::RepeatStep() {
         PartAt(FLastMouse) != Part)
         return;
     switch (Part) {
-        case TScrollBarPart::LineUp: DoScroll(scLineUp, Pos - FSmallChange); break;
-        case TScrollBarPart::LineDown: DoScroll(scLineDown, Pos + FSmallChange); break;
-        case TScrollBarPart::PageUp: DoScroll(scPageUp, Pos - FLargeChange); break;
-        case TScrollBarPart::PageDown: DoScroll(scPageDown, Pos + FLargeChange); break;
-        default: break;
+        case TScrollBarPart::LineUp:
+            DoScroll(scLineUp, Pos - FSmallChange);
+            break;
+        case TScrollBarPart::LineDown:
+            DoScroll(scLineDown, Pos + FSmallChange);
+            break;
+        case TScrollBarPart::PageUp:
+            DoScroll(scPageUp, Pos - FLargeChange);
+            break;
+        case TScrollBarPart::PageDown:
+            DoScroll(scPageDown, Pos + FLargeChange);
+            break;
+        default:
+            break;
     }
 }
 
@@ -182,14 +211,27 @@ void TScrollBar::KeyScroll(int Key) {
     const std::int64_t Pos = FPosition;
     switch (Key) {
         case VK_UP:
-        case VK_LEFT: DoScroll(scLineUp, Pos - FSmallChange); break;
+        case VK_LEFT:
+            DoScroll(scLineUp, Pos - FSmallChange);
+            break;
         case VK_DOWN:
-        case VK_RIGHT: DoScroll(scLineDown, Pos + FSmallChange); break;
-        case VK_PRIOR: DoScroll(scPageUp, Pos - FLargeChange); break;
-        case VK_NEXT: DoScroll(scPageDown, Pos + FLargeChange); break;
-        case VK_HOME: DoScroll(scTop, FMin); break;
-        case VK_END: DoScroll(scBottom, MaxPosition()); break;
-        default: return;
+        case VK_RIGHT:
+            DoScroll(scLineDown, Pos + FSmallChange);
+            break;
+        case VK_PRIOR:
+            DoScroll(scPageUp, Pos - FLargeChange);
+            break;
+        case VK_NEXT:
+            DoScroll(scPageDown, Pos + FLargeChange);
+            break;
+        case VK_HOME:
+            DoScroll(scTop, FMin);
+            break;
+        case VK_END:
+            DoScroll(scBottom, MaxPosition());
+            break;
+        default:
+            return;
     }
 }
 
@@ -210,7 +252,8 @@ void TScrollBar::Dispatch(TMessage& Message) {
                 Invalidate();
             }
             break;
-        default: break;
+        default:
+            break;
     }
     TStdControl::Dispatch(Message);
 }
@@ -237,7 +280,9 @@ void TScrollBar::DefaultHandler(TMessage& Message) {
             }
             return;
         case WM_LBUTTONUP:
-        case WM_CAPTURECHANGED: Release(); return;
+        case WM_CAPTURECHANGED:
+            Release();
+            return;
         case WM_SYSTIMER:
             if (Message.WParam == kRepeatTimer && FPressedPart != TScrollBarPart::None) {
                 SetSystemTimer(WindowHandle(), kRepeatTimer, kRepeatIntervalMs);
@@ -258,10 +303,15 @@ void TScrollBar::DefaultHandler(TMessage& Message) {
                 return;
             }
             break;
-        case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
+        case WM_GETDLGCODE:
+            Message.Result = DLGC_WANTARROWS;
+            return;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS: Invalidate(); break;
-        default: break;
+        case WM_KILLFOCUS:
+            Invalidate();
+            break;
+        default:
+            break;
     }
     TStdControl::DefaultHandler(Message);
 }

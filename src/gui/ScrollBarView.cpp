@@ -52,9 +52,12 @@ TRect TScrollBar::PartRect(TScrollBarPart Part) const {
     const TGeometry G = Geometry();
     const TRect& T = G.Track;
     switch (Part) {
-        case TScrollBarPart::LineUp: return G.LineUp;
-        case TScrollBarPart::LineDown: return G.LineDown;
-        case TScrollBarPart::Thumb: return G.HasThumb ? G.Thumb : TRect{};
+        case TScrollBarPart::LineUp:
+            return G.LineUp;
+        case TScrollBarPart::LineDown:
+            return G.LineDown;
+        case TScrollBarPart::Thumb:
+            return G.HasThumb ? G.Thumb : TRect{};
         case TScrollBarPart::PageUp:
             if (!G.HasThumb) return {};
             return Vertical() ? TRect{T.Left, T.Top, T.Right, G.Thumb.Top}
@@ -63,15 +66,16 @@ TRect TScrollBar::PartRect(TScrollBarPart Part) const {
             if (!G.HasThumb) return {};
             return Vertical() ? TRect{T.Left, G.Thumb.Bottom, T.Right, T.Bottom}
                               : TRect{G.Thumb.Right, T.Top, T.Right, T.Bottom};
-        case TScrollBarPart::None: break;
+        case TScrollBarPart::None:
+            break;
     }
     return {};
 }
 
 TScrollBarPart TScrollBar::PartAt(TPoint P) const {
-    for (TScrollBarPart Part : {TScrollBarPart::LineUp, TScrollBarPart::LineDown,
-                                TScrollBarPart::Thumb, TScrollBarPart::PageUp,
-                                TScrollBarPart::PageDown})
+    for (TScrollBarPart Part :
+         {TScrollBarPart::LineUp, TScrollBarPart::LineDown, TScrollBarPart::Thumb,
+          TScrollBarPart::PageUp, TScrollBarPart::PageDown})
         if (PartRect(Part).Contains(P)) return Part;
     return TScrollBarPart::None;
 }
@@ -140,8 +144,7 @@ void TScrollBar::PaintThemed(TCanvas& C, const TGeometry& G) {
         const TThemedScrollBar State = TThemedScrollBar(int(First) + StateOf(Part));
         Services.DrawElement(&C, Services.GetElementDetails(State), R);
     };
-    Draw(Vertical() ? tsArrowBtnUpNormal : tsArrowBtnLeftNormal, TScrollBarPart::LineUp,
-         G.LineUp);
+    Draw(Vertical() ? tsArrowBtnUpNormal : tsArrowBtnLeftNormal, TScrollBarPart::LineUp, G.LineUp);
     Draw(Vertical() ? tsArrowBtnDownNormal : tsArrowBtnRightNormal, TScrollBarPart::LineDown,
          G.LineDown);
     if (!G.HasThumb) {
@@ -154,8 +157,7 @@ void TScrollBar::PaintThemed(TCanvas& C, const TGeometry& G) {
          PartRect(TScrollBarPart::PageUp));
     Draw(Vertical() ? tsUpperTrackVertNormal : tsUpperTrackHorzNormal, TScrollBarPart::PageDown,
          PartRect(TScrollBarPart::PageDown));
-    Draw(Vertical() ? tsThumbBtnVertNormal : tsThumbBtnHorzNormal, TScrollBarPart::Thumb,
-         G.Thumb);
+    Draw(Vertical() ? tsThumbBtnVertNormal : tsThumbBtnHorzNormal, TScrollBarPart::Thumb, G.Thumb);
     if (Focused() && !KeyboardCueHidden(*this, UISF_HIDEFOCUS))
         C.DrawFocusRect(InflateRect(G.Thumb, -3, -3));
 }

@@ -30,7 +30,9 @@ void TStdControl::Dispatch(TMessage& Message) {
             TCustomControl::Dispatch(Message);
             if (Alive.Alive()) Invalidate();
             break;
-        default: TCustomControl::Dispatch(Message); break;
+        default:
+            TCustomControl::Dispatch(Message);
+            break;
     }
 }
 

@@ -20,6 +20,7 @@
 namespace morvane {
 
 class TClassInfo;
+class TEnumNames;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 // A label's vertical placement (TTextLayout of the classic library; that name is the text
@@ -27,6 +28,14 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayoutKind { tlTop, tlCenter, tlBottom };
 // The border of an edit or panel: bsNone or bsSingle of TFormBorderStyle.
 using TBorderStyle = TFormBorderStyle;
+
+// The value names of the enumerations here, for form files (gui/Properties.h).
+const TEnumNames& EnumNamesOf(TAlignment);
+const TEnumNames& EnumNamesOf(TTextLayoutKind);
+
+// Makes TButton, TEdit, TLabel, TScrollBar and TPanel known to the class registry, so that
+// form files can name them.
+void RegisterStdControlClasses();
 
 // Whether Control's form hides a keyboard cue now (UISF_HIDEACCEL, UISF_HIDEFOCUS).
 bool KeyboardCueHidden(TControl& Control, unsigned Flag);
@@ -110,8 +119,8 @@ class TButton : public TStdControl {
     void PressMouse();
     void ReleaseMouse(TPoint P);
     void ReleaseSpace();
-    // Makes the form's default and cancel buttons agree with Default and Cancel.
-    void SyncFormButtons();
+    // Makes the button its form's default or cancel button when Default or Cancel is set.
+    void RegisterWithForm();
     void LeaveForm(TForm* Form);
     void InvalidateFormDefault();
     void PaintThemed(TCanvas& C);
@@ -146,6 +155,8 @@ class TCustomEdit : public TStdControl {
   public:
     explicit TCustomEdit(TComponent* AOwner);
     ~TCustomEdit() override;
+    // Publishes nothing of its own; TEdit publishes the edit's properties.
+    static const TClassInfo& ClassInfo();
 
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool Value) { FAutoSelect = Value; }
@@ -277,6 +288,8 @@ class TCustomLabel : public TGraphicControl {
   public:
     explicit TCustomLabel(TComponent* AOwner);
     ~TCustomLabel() override;
+    // Publishes nothing of its own; TLabel publishes the label's properties.
+    static const TClassInfo& ClassInfo();
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
@@ -335,8 +348,9 @@ enum TScrollCode {
     scBottom,
     scEndScroll,
 };
-using TScrollEvent =
-    std::function<void(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos)>;
+using TScrollEvent = std::function<void(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos)>;
+const TEnumNames& EnumNamesOf(TScrollBarKind);
+const TEnumNames& EnumNamesOf(TScrollCode);
 
 // The parts of a scroll bar, from the top (left) end.
 enum class TScrollBarPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
@@ -362,9 +376,9 @@ class TScrollBar : public TStdControl {
     // A new kind swaps width and height.
     void SetKind(TScrollBarKind Value);
     int Min() const { return FMin; }
-    void SetMin(int Value) { SetParams(FPosition, Value, FMax); }
+    void SetMin(int Value) { SetParams(FAskedPosition, Value, FMax); }
     int Max() const { return FMax; }
-    void SetMax(int Value) { SetParams(FPosition, FMin, Value); }
+    void SetMax(int Value) { SetParams(FAskedPosition, FMin, Value); }
     int Position() const { return FPosition; }
     void SetPosition(int Value) { SetParams(Value, FMin, FMax); }
     // Negative values raise EInvalidArgument; a page larger than the range is allowed.
@@ -376,7 +390,9 @@ class TScrollBar : public TStdControl {
     int LargeChange() const { return FLargeChange; }
     void SetLargeChange(int Value);
     // Sets the range and position at once; AMax < AMin raises EInvalidOperation and changes
-    // nothing. The position is limited to the range; OnChange fires when it changed.
+    // nothing. The position is limited to the range; OnChange fires when it changed. A
+    // position beyond the largest one is remembered as asked for, and taken as far as a later
+    // range or page allows (so the range and the page may be set in either order).
     void SetParams(int APosition, int AMin, int AMax);
     // The largest position: Max − PageSize + 1 with a page, Max without; never below Min.
     int MaxPosition() const;
@@ -394,6 +410,8 @@ class TScrollBar : public TStdControl {
     // Fires OnScroll.
     virtual void Scroll(TScrollCode ScrollCode, int& ScrollPos);
     virtual void Change();
+    // Range and position read from a form file are checked once all have arrived.
+    void Loaded() override;
     void DefaultHandler(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
     void Paint() override;
@@ -409,7 +427,6 @@ class TScrollBar : public TStdControl {
     // The scroll step: the handler sees the position the code leads to and may change it.
     // False when the control went away meanwhile.
     bool DoScroll(TScrollCode Code, std::int64_t NewPos);
-    void SetPositionFromUser(int Value);
     // Mouse and keys.
     void PressPart(TScrollBarPart Part, TPoint P);
     void RepeatStep();
@@ -425,6 +442,7 @@ class TScrollBar : public TStdControl {
     int FMin = 0;
     int FMax = 100;
     int FPosition = 0;
+    int FAskedPosition = 0;  // the position last set, before the page limited it
     int FPageSize = 0;
     int FSmallChange = 1;
     int FLargeChange = 1;
@@ -432,8 +450,8 @@ class TScrollBar : public TStdControl {
     TScrollBarPart FHotPart = TScrollBarPart::None;
     bool FRepeatPaused = false;  // the pointer left the held part
     TPoint FLastMouse;
-    int FGrabOffset = 0;     // the pointer's distance from the thumb's start when grabbed
-    int FTrackPos = 0;       // the position the thumb is dragged to
+    int FGrabOffset = 0;  // the pointer's distance from the thumb's start when grabbed
+    int FTrackPos = 0;    // the position the thumb is dragged to
     bool FKeyScrolled = false;
 };
 

@@ -12,16 +12,17 @@ namespace {
 // Part numbers of the usual theme classes.
 constexpr int BP_PUSHBUTTON = 1, BP_CHECKBOX = 3;
 constexpr int EP_EDITTEXT = 1;
-constexpr int SBP_ARROWBTN = 1, SBP_THUMBBTNHORZ = 2, SBP_THUMBBTNVERT = 3,
-              SBP_LOWERTRACKHORZ = 4, SBP_UPPERTRACKHORZ = 5, SBP_LOWERTRACKVERT = 6,
-              SBP_UPPERTRACKVERT = 7;
+constexpr int SBP_ARROWBTN = 1, SBP_THUMBBTNHORZ = 2, SBP_THUMBBTNVERT = 3, SBP_LOWERTRACKHORZ = 4,
+              SBP_UPPERTRACKHORZ = 5, SBP_LOWERTRACKVERT = 6, SBP_UPPERTRACKVERT = 7;
 // Push button states; the other parts count normal, hot, pressed, disabled from 1.
 constexpr int PBS_DISABLED = 4, PBS_DEFAULTED = 5;
 constexpr int ETS_HOT = 2, ETS_SELECTED = 3, ETS_DISABLED = 4, ETS_FOCUSED = 5;
 
 // The four states every part but the push button and the edit field has, from state 1.
 enum TFourState { fsNormal, fsHot, fsPressed, fsDisabled };
-TFourState FourState(int State) { return TFourState((State - 1) % 4); }
+TFourState FourState(int State) {
+    return TFourState((State - 1) % 4);
+}
 
 // The palette of the flat look.
 constexpr TColor kAccent = RGB(0, 120, 215), kAccentDark = RGB(0, 84, 153),
@@ -40,10 +41,14 @@ struct TPartColors {
 
 TPartColors PushButtonColors(int State) {
     switch (State) {
-        case 2: return {kHotFill, kAccent};
-        case 3: return {kAccentLight, kAccentDark};
-        case PBS_DISABLED: return {kDisabledFace, kDisabledFrame};
-        default: return {kFace, State == PBS_DEFAULTED ? kAccent : kFrame};
+        case 2:
+            return {kHotFill, kAccent};
+        case 3:
+            return {kAccentLight, kAccentDark};
+        case PBS_DISABLED:
+            return {kDisabledFace, kDisabledFrame};
+        default:
+            return {kFace, State == PBS_DEFAULTED ? kAccent : kFrame};
     }
 }
 
@@ -66,8 +71,8 @@ void DrawCheckBox(HDC DC, const TRect& R, int State) {
     const int Kind = (State - 1) / 4;  // 0 unchecked, 1 checked, 2 mixed
     const TRect Box = Bounds(R.Left + (R.Width() - kCheckSize) / 2,
                              R.Top + (R.Height() - kCheckSize) / 2, kCheckSize, kCheckSize);
-    const TColor Frame = S == fsHot       ? kAccent
-                         : S == fsPressed ? kAccentDark
+    const TColor Frame = S == fsHot        ? kAccent
+                         : S == fsPressed  ? kAccentDark
                          : S == fsDisabled ? kDisabledFace
                                            : kInk;
     FillRect(DC, Box, S == fsPressed ? kAccentLight : clWhite);
@@ -97,8 +102,8 @@ void DrawScrollPart(HDC DC, const TRect& R, int Part, int State) {
     const TFourState S = FourState(State);
     if (Part == SBP_ARROWBTN) {
         const TColor Fill = S == fsHot ? RGB(218, 218, 218) : S == fsPressed ? kGlyph : kTrack;
-        const TColor Glyph = S == fsHot       ? clBlack
-                             : S == fsPressed ? clWhite
+        const TColor Glyph = S == fsHot        ? clBlack
+                             : S == fsPressed  ? clWhite
                              : S == fsDisabled ? kDisabledFrame
                                                : kGlyph;
         FillRect(DC, R, Fill);
@@ -108,8 +113,9 @@ void DrawScrollPart(HDC DC, const TRect& R, int Part, int State) {
     if (Part == SBP_THUMBBTNHORZ || Part == SBP_THUMBBTNVERT) {
         FillRect(DC, R, kTrack);
         if (S == fsDisabled) return;
-        const TColor Fill = S == fsHot ? RGB(166, 166, 166) : S == fsPressed ? kGlyph
-                                                                             : RGB(205, 205, 205);
+        const TColor Fill = S == fsHot       ? RGB(166, 166, 166)
+                            : S == fsPressed ? kGlyph
+                                             : RGB(205, 205, 205);
         const TRect Thumb =
             Part == SBP_THUMBBTNVERT ? InflateRect(R, -2, 0) : InflateRect(R, 0, -2);
         FillRect(DC, Thumb, Fill);
@@ -119,10 +125,10 @@ void DrawScrollPart(HDC DC, const TRect& R, int Part, int State) {
 }
 
 TColor TextColorOf(const TThemedElementDetails& D) {
-    const bool Disabled = (D.Element == teButton && D.Part == BP_PUSHBUTTON && D.State == 4) ||
-                          (D.Element == teButton && D.Part == BP_CHECKBOX &&
-                           FourState(D.State) == fsDisabled) ||
-                          (D.Element == teEdit && D.State == ETS_DISABLED);
+    const bool Disabled =
+        (D.Element == teButton && D.Part == BP_PUSHBUTTON && D.State == 4) ||
+        (D.Element == teButton && D.Part == BP_CHECKBOX && FourState(D.State) == fsDisabled) ||
+        (D.Element == teEdit && D.State == ETS_DISABLED);
     return Disabled ? kDisabledText : clBlack;
 }
 
@@ -135,10 +141,18 @@ void DrawArrowGlyph(HDC DC, const TRect& R, TArrowGlyph Direction, TColor Color)
     const int CY = R.Top + (R.Height() - (Vertical ? 4 : 7)) / 2;
     for (int K = 0; K < 4; ++K) {
         switch (Direction) {
-            case TArrowGlyph::Up: FillRect(DC, {CX + 3 - K, CY + K, CX + 4 + K, CY + K + 1}, Color); break;
-            case TArrowGlyph::Down: FillRect(DC, {CX + 3 - K, CY + 3 - K, CX + 4 + K, CY + 4 - K}, Color); break;
-            case TArrowGlyph::Left: FillRect(DC, {CX + K, CY + 3 - K, CX + K + 1, CY + 4 + K}, Color); break;
-            case TArrowGlyph::Right: FillRect(DC, {CX + 3 - K, CY + 3 - K, CX + 4 - K, CY + 4 + K}, Color); break;
+            case TArrowGlyph::Up:
+                FillRect(DC, {CX + 3 - K, CY + K, CX + 4 + K, CY + K + 1}, Color);
+                break;
+            case TArrowGlyph::Down:
+                FillRect(DC, {CX + 3 - K, CY + 3 - K, CX + 4 + K, CY + 4 - K}, Color);
+                break;
+            case TArrowGlyph::Left:
+                FillRect(DC, {CX + K, CY + 3 - K, CX + K + 1, CY + 4 + K}, Color);
+                break;
+            case TArrowGlyph::Right:
+                FillRect(DC, {CX + 3 - K, CY + 3 - K, CX + 4 - K, CY + 4 + K}, Color);
+                break;
         }
     }
 }
@@ -172,8 +186,12 @@ void TThemeServices::DrawElement(HDC DC, const TThemedElementDetails& Details, c
             if (Details.Part == BP_PUSHBUTTON) DrawPushButton(DC, R, Details.State);
             if (Details.Part == BP_CHECKBOX) DrawCheckBox(DC, R, Details.State);
             break;
-        case teEdit: DrawEditField(DC, R, Details.State); break;
-        case teScrollBar: DrawScrollPart(DC, R, Details.Part, Details.State); break;
+        case teEdit:
+            DrawEditField(DC, R, Details.State);
+            break;
+        case teScrollBar:
+            DrawScrollPart(DC, R, Details.Part, Details.State);
+            break;
     }
     if (ClipRect) DC->Attach(DC->Target(), DC->Origin(), Saved);
 }
@@ -184,8 +202,8 @@ TRect TThemeServices::ContentRect(const TThemedElementDetails& Details, const TR
     return R;
 }
 
-void TThemeServices::DrawText(HDC DC, const TThemedElementDetails& Details,
-                              std::string_view Text, TRect R, unsigned Flags) const {
+void TThemeServices::DrawText(HDC DC, const TThemedElementDetails& Details, std::string_view Text,
+                              TRect R, unsigned Flags) const {
     if (!DC) return;
     const int OldMode = SetBkMode(DC, TRANSPARENT);
     const TColor OldColor = SetTextColor(DC, TextColorOf(Details));

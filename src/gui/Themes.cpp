@@ -16,7 +16,9 @@ bool& ActiveSetting() {
 
 }  // namespace
 
-bool ThemesActive() { return ActiveSetting(); }
+bool ThemesActive() {
+    return ActiveSetting();
+}
 
 void SetThemesActive(bool Active) {
     if (ActiveSetting() == Active) return;
@@ -59,6 +61,8 @@ void TThemeLink::Ask(TControl& Control) {
     FRefused = Control.Perform(CM_DENYSUBCLASSING) == 1;
 }
 
-bool TThemeLink::Themed() const { return !FRefused && ThemeServices().ThemesEnabled(); }
+bool TThemeLink::Themed() const {
+    return !FRefused && ThemeServices().ThemesEnabled();
+}
 
 }  // namespace morvane

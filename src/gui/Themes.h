@@ -182,7 +182,8 @@ void SetThemesActive(bool Active);
 
 // One control's side of the handshake; a member of each standard control.
 //
-//     void TMyControl::CreateWnd() { TCustomControl::CreateWnd(); FThemeLink.WindowCreated(*this); }
+//     void TMyControl::CreateWnd() { TCustomControl::CreateWnd(); FThemeLink.WindowCreated(*this);
+//     }
 //     // and in Dispatch: case WM_THEMECHANGED: FThemeLink.ThemeChanged(*this); then inherited
 //     // painting uses FThemeLink.Themed() to choose the look.
 class TThemeLink {

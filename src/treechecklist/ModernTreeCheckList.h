@@ -14,14 +14,14 @@
 // rectangles of every painted element; the mouse handlers hit-test against them.
 //
 // The unit's code is spread by concern:
-//   …Graphics.cpp  the shared skin sets, and the unit's start-up and shutdown
+//   …Graphics.cpp  the shared skin sets; the unit's start-up, shutdown and registration
 //   …Text.cpp      the word-wrapping text routines
 //   …Model.cpp     the element and list classes
 //   …Layout.cpp    sizes and positions, and scrolling
 //   …Draw.cpp      painting
 //   …HitTest.cpp   the mouse rectangles and the model's hit tests
 //   …Input.cpp     selection, keyboard and mouse
-//   …Control.cpp   the control's life cycle, properties and registration
+//   …Control.cpp   the control's life cycle, published properties and update lock
 
 #include <array>
 #include <cstdint>
@@ -98,9 +98,9 @@ constexpr std::array<TTCLGlyph, 3> ItemCheckGlyphs{tclgChkLOff, tclgChkLGrayed, 
 // One loaded skin set. From InitializeTCLGraphics until FreeAllTCLGraphics it owns its bitmaps;
 // trees only refer to it.
 struct TTCLGraphics {
-    std::string StyleName;      // prefix of every file name of the set
-    bool Initialized = false;   // the bitmaps exist and loading was attempted
-    bool Complete = false;      // every image loaded
+    std::string StyleName;     // prefix of every file name of the set
+    bool Initialized = false;  // the bitmaps exist and loading was attempted
+    bool Complete = false;     // every image loaded
     // Grouped by slice, and within a slice in TTCLElement order: see Slice().
     std::array<std::unique_ptr<TBitmap32>, TCLSliceCount * TCLElementCount> Slices;
     std::array<std::unique_ptr<TBitmap32>, TCLGlyphCount> Glyphs;
@@ -160,6 +160,7 @@ class TWrapMeasure {
     explicit TWrapMeasure(const TFont& Font);
 
     int Advance(char32_t C) const { return C < 128 ? (*FAscii)[C] : OtherAdvance(C); }
+    const std::array<int, 128>& AsciiAdvances() const { return *FAscii; }
     int LineHeight() const { return FLineHeight; }
 
   private:
@@ -183,10 +184,20 @@ bool NextWrappedLine(const TWrapMeasure& Measure, int MaxWidth, std::string_view
 
 // --- Layout constants -------------------------------------------------------------------------
 
-enum TPosArray : std::uint8_t { spTop, spRight, spBottom, spLeft, pdTop, pdRight, pdBottom, pdLeft };
+enum TPosArray : std::uint8_t {
+    spTop,
+    spRight,
+    spBottom,
+    spLeft,
+    pdTop,
+    pdRight,
+    pdBottom,
+    pdLeft
+};
 using TPosValues = std::array<int, 8>;
 
-//                                        spTop spRight spBottom spLeft pdTop pdRight pdBottom pdLeft
+// Each array in TPosArray order: spTop, spRight, spBottom, spLeft, pdTop, pdRight, pdBottom,
+// pdLeft.
 constexpr TPosValues SectionLayout{0, 0, 10, 0, 4, 0, 2, 7};
 constexpr TPosValues ItemListLayout{10, 10, 20, 10, 0, 0, 0, 0};
 constexpr TPosValues ItemGapLayout{0, 0, 5, 0, 0, 0, 0, 0};
@@ -235,8 +246,7 @@ class TMouseRectList : public TListOf<TMouseRect> {
     ~TMouseRectList() override;
 
     TMouseRect* Add(TObject* Owner, TPosInElement Pos, const TRect& Rect, int Level);
-    TMouseRect* Insert(int Index, TObject* Owner, TPosInElement Pos, const TRect& Rect,
-                       int Level);
+    TMouseRect* Insert(int Index, TObject* Owner, TPosInElement Pos, const TRect& Rect, int Level);
     TMouseRect* Get(int Index) const { return Items(Index); }
     void Put(int Index, TMouseRect* Value) { SetItems(Index, Value); }
 
@@ -336,15 +346,16 @@ class TModernTreeCheckListSubItem : public TObject, public TTCLGeometry {
     void Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom);
 
   private:
+    // What every layout reads comes first, to share cache lines.
     TModernTreeCheckListItem* FItem;
     TModernTreeCheckList* FTree;
-    std::string FCaption;
-    std::string FCaption2;
-    bool FCheckEnabled;
-    bool FChecked = false;
     TSize FCaptionSize;
     TSize FCaption2Size;
+    bool FCheckEnabled;
+    bool FChecked = false;
     bool FDrawCount;
+    std::string FCaption;
+    std::string FCaption2;
 };
 
 class TModernTreeCheckListItem : public TObject, public TTCLGeometry {
@@ -400,29 +411,38 @@ class TModernTreeCheckListItem : public TObject, public TTCLGeometry {
     TTCLGlyph GetRollGlyph() const { return FRolledIn ? tclgRollOut : tclgRollIn; }
     void HitTest(const TPoint& P, TObject*& Obj, TPosInElement& Pos);
 
+    // Asks the processor to load what the layout of this item reads, in stages counted down
+    // to 0: the item, then what it points to (its sub-item slots), then the sub-items.
+    static constexpr int PrefetchStages = 3;
+    void Prefetch(int Stage) const;
+
   private:
+    // Puts the sub-item list (or the rolled-in text) below the caption line.
+    void PlaceBelowCaption();
+
+    // What every layout reads comes first, to share cache lines; a large tree is walked
+    // several times per paint.
     TModernTreeCheckList* FTree;
-    std::string FCaption;
-    std::string FCaption2;
-    std::string FGlyph;
     TSize FCaptionSize;
     TSize FCaption2Size;
-    TRect FCaptionRect;
+    TSize FRolledInTextSize;
+    int FRolledInTextY = 0;
+    int FRollColumnWidth = 0;
     bool FEnabled = true;
     bool FRolledIn = false;
     bool FSelected = false;
     bool FDrawCount;
-    TSize FRolledInTextSize;
-    int FRolledInTextY = 0;
-    int FRollColumnWidth = 0;
-    std::string FRolledInText;
-    TBitmap32 FGlyphBitmap;
-    TObject* FSelPart = nullptr;
     TModernTreeCheckListSubItemList FSubItems;
+    std::string FCaption;
+    std::string FCaption2;
+    std::string FGlyph;
+    std::string FRolledInText;
+    TRect FCaptionRect;
+    TObject* FSelPart = nullptr;
+    TBitmap32 FGlyphBitmap;
 };
 
-class TModernTreeCheckListItemList : public TListOf<TModernTreeCheckListItem>,
-                                     public TTCLGeometry {
+class TModernTreeCheckListItemList : public TListOf<TModernTreeCheckListItem>, public TTCLGeometry {
   public:
     explicit TModernTreeCheckListItemList(TModernTreeCheckList* Tree) : FTree(Tree) {}
     ~TModernTreeCheckListItemList() override;
@@ -469,6 +489,8 @@ class TModernTreeCheckListSection : public TObject, public TTCLGeometry {
 
   private:
     friend class TModernTreeCheckListSectionList;
+    // Puts the item list below the caption band.
+    void PlaceItems();
 
     TModernTreeCheckList* FTree;
     std::string FCaption;

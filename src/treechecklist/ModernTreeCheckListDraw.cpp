@@ -51,8 +51,8 @@ void TModernTreeCheckList::Draw() {
         // a paint that draws nothing leaves the old picture, and its rectangles with it.
         FMouseRects->Clear();
         TBitmap32& Target = Bitmap();
+        // Places every element too (see …Layout.cpp): CalcAbsYPositions would add nothing.
         FSections->CalcExtents(Target.Width() - GetSystemMetrics(SM_CXVSCROLL));
-        FSections->CalcAbsYPositions();
         FSections->Draw(Target, -FOffsetY, 0, Target.Height());
     }
     UpdateScrollBarY();
@@ -61,16 +61,17 @@ void TModernTreeCheckList::Draw() {
 TCanvas& TModernTreeCheckList::SelectTextFont(TBitmap32& Target, TTCLTextWeight Weight) {
     TCanvas& Canvas = Target.Canvas();
     Canvas.Font().Assign(Font());
-    if (Weight == TTCLTextWeight::Bold) Canvas.Font().SetStyle(Font().Style() + TFontStyles{fsBold});
+    if (Weight == TTCLTextWeight::Bold)
+        Canvas.Font().SetStyle(Font().Style() + TFontStyles{fsBold});
     Canvas.SetBkMode(TRANSPARENT);
     return Canvas;
 }
 
 // --- Sections ---------------------------------------------------------------------------------
 
-void TModernTreeCheckListSectionList::Draw(TBitmap32& Bitmap, int DY, int ClipTop,
-                                           int ClipBottom) {
-    for (TModernTreeCheckListSection* Section : *this) Section->Draw(Bitmap, DY, ClipTop, ClipBottom);
+void TModernTreeCheckListSectionList::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom) {
+    for (TModernTreeCheckListSection* Section : *this)
+        Section->Draw(Bitmap, DY, ClipTop, ClipBottom);
 }
 
 void TModernTreeCheckListSection::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom) {
@@ -85,7 +86,23 @@ void TModernTreeCheckListSection::Draw(TBitmap32& Bitmap, int DY, int ClipTop, i
         // Wrapped at Width − pdRight, while the layout measured it at Width − pdLeft − pdRight.
         TextOutEx(&Canvas, X, Y, FWidth - S[pdRight], FCaption);
     }
-    for (TModernTreeCheckListItem* Item : FItems) Item->Draw(Bitmap, DY, ClipTop, ClipBottom);
+    // Items lie top to bottom, so only those that meet the band are visited: the first is found
+    // by halving, and the walk ends below the band. The control's Draw has emptied the
+    // rectangle list, so the items passed over have no rectangles to drop.
+    int Lo = 0, Hi = FItems.Count();
+    while (Lo < Hi) {
+        const int Mid = Lo + (Hi - Lo) / 2;
+        const TModernTreeCheckListItem* Item = FItems.Get(Mid);
+        if (Item->AbsYPos() + Item->Height() + DY < ClipTop)
+            Lo = Mid + 1;
+        else
+            Hi = Mid;
+    }
+    for (int Index = Lo; Index < FItems.Count(); ++Index) {
+        TModernTreeCheckListItem* Item = FItems.Get(Index);
+        if (Item->AbsYPos() + DY > ClipBottom) break;
+        Item->Draw(Bitmap, DY, ClipTop, ClipBottom);
+    }
 }
 
 void TModernTreeCheckListSection::InitializeSectionLine() {
@@ -134,7 +151,8 @@ void TModernTreeCheckListItem::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int 
     const int YRoll = FAbsYPos + DY + I[spTop] - 1;
     FCaptionRect = {X2, YText - DY, X2 + FCaptionSize.cx, YText - DY + FCaptionSize.cy};
 
-    const TBitmap32& Box = Graphics.Glyph(FEnabled ? ItemCheckGlyphs[GetCheckedEx()] : tclgDisabled);
+    const TBitmap32& Box =
+        Graphics.Glyph(FEnabled ? ItemCheckGlyphs[GetCheckedEx()] : tclgDisabled);
     Box.DrawTo(Bitmap, X0, YCheck);
     Rects.Add(this, pieCheckbox,
               {X0 - 1, YCheck - DY - 2, X0 + Box.Width() + 3, YCheck - DY + Box.Height() + 3}, 3);
@@ -142,8 +160,9 @@ void TModernTreeCheckListItem::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int 
 
     const int Available = GetAvailableCaptionWidth();
     if (OwnSelection)
-        HighlightCaption(*FTree, Bitmap, Canvas,
-                         {X2 - 2, YText - 1, X2 + FCaptionSize.cx + 3, YText + FCaptionSize.cy + 2});
+        HighlightCaption(
+            *FTree, Bitmap, Canvas,
+            {X2 - 2, YText - 1, X2 + FCaptionSize.cx + 3, YText + FCaptionSize.cy + 2});
     TextOutEx(&Canvas, X2, YText, FCaptionSize.cx, FCaption);
     if (OwnSelection) Canvas.Font().SetColor(FTree->Font().Color());
     // Caption2 ends where the available width ends; it is never highlighted.
@@ -167,8 +186,7 @@ void TModernTreeCheckListItem::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int 
 
 // --- Sub-items --------------------------------------------------------------------------------
 
-void TModernTreeCheckListSubItemList::Draw(TBitmap32& Bitmap, int DY, int ClipTop,
-                                           int ClipBottom) {
+void TModernTreeCheckListSubItemList::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom) {
     DrawTCLGraphicTo(Bitmap, OffsetRect(BoundsRect(), 0, DY), FTree->Graphics(), tcleSelInner,
                      FItem->Selected() ? 255 : 0);
     // No visible-band test: the item that owns the list was in the band.
@@ -198,9 +216,9 @@ void TModernTreeCheckListSubItem::Draw(TBitmap32& Bitmap, int DY, int, int) {
     const int Available = GetAvailableCaptionWidth();
     const bool OwnSelection = FItem->Selected() && FItem->SelPart() == this;
     if (OwnSelection)
-        HighlightCaption(*FTree, Bitmap, Canvas,
-                         {XText - 2, YText - 2, XText + FCaptionSize.cx + 2,
-                          YText + FCaptionSize.cy + 2});
+        HighlightCaption(
+            *FTree, Bitmap, Canvas,
+            {XText - 2, YText - 2, XText + FCaptionSize.cx + 2, YText + FCaptionSize.cy + 2});
     TextOutEx(&Canvas, XText, YText, FCaptionSize.cx, FCaption);
     if (OwnSelection) Canvas.Font().SetColor(FTree->Font().Color());
     if (FDrawCount)

@@ -11,7 +11,7 @@
 namespace morvane {
 
 const std::array<std::string_view, TCLGlyphCount> TCLGlyphNames{
-    "glyph_chk_s_off", "glyph_chk_s_on",  "glyph_chk_l_off", "glyph_chk_l_grayed", "glyph_chk_l_on",
+    "glyph_chk_s_off", "glyph_chk_s_on", "glyph_chk_l_off", "glyph_chk_l_grayed", "glyph_chk_l_on",
     "glyph_roll_in",   "glyph_roll_out", "glyph_disabled",  "glyph_empty",
 };
 const std::array<std::string_view, TCLElementCount> TCLElementNames{"sel_outer", "sel_outer",

@@ -203,14 +203,27 @@ void TModernTreeCheckList::ToggleCheck(int SectionIndex, int ItemIndex, int SubP
 
 void TModernTreeCheckList::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_LBUTTONDOWN: WMLButtonDown(Message); break;
-        case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); break;
-        // The GUI library delivers the wheel as WM_MOUSEWHEEL, with the same parameters.
+        case WM_LBUTTONDOWN:
+            WMLButtonDown(Message);
+            break;
+        case WM_LBUTTONDBLCLK:
+            WMLButtonDblClk(Message);
+            break;
+        // The wheel arrives as WM_MOUSEWHEEL, which the GUI library may hand on as
+        // CM_MOUSEWHEEL with the same parameters; the first to scroll marks it handled.
         case WM_MOUSEWHEEL:
-        case CM_MOUSEWHEEL: CMMouseWheel(Message); break;
-        case WM_KEYDOWN: WMKeyDown(Message); break;
-        case WM_GETDLGCODE: WMGetDlgCode(Message); break;
-        default: TMVWinControl::Dispatch(Message); break;
+        case CM_MOUSEWHEEL:
+            CMMouseWheel(Message);
+            break;
+        case WM_KEYDOWN:
+            WMKeyDown(Message);
+            break;
+        case WM_GETDLGCODE:
+            WMGetDlgCode(Message);
+            break;
+        default:
+            TMVWinControl::Dispatch(Message);
+            break;
     }
 }
 
@@ -239,14 +252,17 @@ bool TModernTreeCheckList::ClickOn(const TMouseRect* R, TPoint Client) {
             if (Item->Enabled())
                 Item->SetCheckedEx(Item->GetCheckedEx() == chkChecked ? chkUnchecked : chkChecked);
             break;
-        case pieRollGlyph: Item->SetRolledIn(!Item->RolledIn()); break;
+        case pieRollGlyph:
+            Item->SetRolledIn(!Item->RolledIn());
+            break;
         case pieBody: {
             int S = 0, I = 0, Sub = 0;
             if (GetCurrentSelectionPos(S, I, Sub) && FSections->Get(S)->Items().Get(I) == Item)
                 return false;
             break;
         }
-        case pieMainText: break;
+        case pieMainText:
+            break;
     }
     SelectItem(Item, Item, false);
     RepaintTree();
@@ -384,8 +400,8 @@ bool TModernTreeCheckList::HandleKey(int Key) {
                     TModernTreeCheckListItem* Last = Items.Get(Items.Count() - 1);
                     const bool ToSubItem = !Last->RolledIn() && Last->SubItems().Count() > 0;
                     SelectItem(Last,
-                               ToSubItem ? static_cast<TObject*>(Last->SubItems().Get(
-                                               Last->SubItems().Count() - 1))
+                               ToSubItem ? static_cast<TObject*>(
+                                               Last->SubItems().Get(Last->SubItems().Count() - 1))
                                          : Last,
                                true);
                 }
@@ -399,7 +415,8 @@ bool TModernTreeCheckList::HandleKey(int Key) {
             if (!HasSelection) return true;
             ToggleCheck(S, I, Sub);
             break;
-        default: return false;
+        default:
+            return false;
     }
     FShowFocusRect = true;
     RepaintTree();

@@ -1,10 +1,13 @@
 // Laying the tree out and scrolling it.
 //
 // Every paint lays the whole tree out from scratch: each level takes the width it is given,
-// places its children horizontally and sums their heights (CalcExtents), then the positions go
-// top-down (CalcAbsYPositions). Nothing is cached between paints, so the measuring is kept
-// cheap instead: the two faces are resolved once per layout and every caption is wrapped with
-// table look-ups, without allocating.
+// places its children and sums their heights (CalcExtents), and the positions go top-down
+// (CalcAbsYPositions). An element's top depends only on what comes before it, so CalcExtents
+// places every child vertically as well, before measuring it: one walk lays out the whole tree
+// while each element is in the cache, and a paint needs no second walk over a large tree.
+// CalcAbsYPositions places a measured tree again from the same rules. Nothing is cached between
+// paints; the measuring is kept cheap instead: the two faces are resolved once per layout and
+// every caption is wrapped with table look-ups, without allocating.
 
 #include <algorithm>
 
@@ -37,6 +40,7 @@ void TModernTreeCheckListSectionList::CalcExtents(int Width) {
     FHeight = 0;
     for (TModernTreeCheckListSection* Section : *this) {
         Section->FAbsXPos = 0 + S[spLeft];
+        Section->FAbsYPos = FHeight + S[spTop];
         Section->CalcExtents(Width - S[spLeft] - S[spRight]);
         FHeight += S[spTop] + Section->FHeight + S[spBottom];
     }
@@ -48,6 +52,7 @@ void TModernTreeCheckListSection::CalcExtents(int Width) {
     FCaptionSize = GetTextSizeEx(FTree->TextMeasure(TTCLTextWeight::Bold),
                                  Width - S[pdLeft] - S[pdRight], FCaption);
     FItems.FAbsXPos = FAbsXPos + IL[spLeft];
+    PlaceItems();
     FItems.CalcExtents(Width - IL[spLeft] - IL[spRight]);
     // The caption band is not part of the height: it takes from the space below the last item.
     FHeight = FItems.FHeight + IL[spTop] + IL[spBottom];
@@ -56,8 +61,19 @@ void TModernTreeCheckListSection::CalcExtents(int Width) {
 void TModernTreeCheckListItemList::CalcExtents(int Width) {
     FWidth = Width;
     FHeight = 0;
-    for (TModernTreeCheckListItem* Item : *this) {
+    const auto Slots = TList::begin();
+    const int Count = this->Count();
+    for (int Index = 0; Index < Count; ++Index) {
+        auto* Item = static_cast<TModernTreeCheckListItem*>(Slots[Index]);
+        // A large tree does not fit the cache: while this item is measured, the ones ahead are
+        // fetched in stages, each stage reading only what the one before has brought in.
+        for (int Stage = 0; Stage < TModernTreeCheckListItem::PrefetchStages; ++Stage) {
+            const int Ahead = Index + 2 * (Stage + 1);
+            if (Ahead < Count)
+                static_cast<TModernTreeCheckListItem*>(Slots[Ahead])->Prefetch(Stage);
+        }
         Item->FAbsXPos = FAbsXPos + G[spLeft];
+        Item->FAbsYPos = FAbsYPos + FHeight + G[spTop];
         Item->CalcExtents(Width - G[spLeft] - G[spRight]);
         FHeight += G[spTop] + Item->FHeight + G[spBottom];
     }
@@ -71,17 +87,39 @@ void TModernTreeCheckListItem::CalcExtents(int Width) {
     if (!FCaption2.empty()) Available -= FCaption2Size.cx + Caption2Gap;
     FCaptionSize = GetTextSizeEx(Bold, Available, FCaption);
     const int CaptionHeight = std::max(FCaptionSize.cy, FCaption2Size.cy);
+    PlaceBelowCaption();
     if (!FRolledIn) {
         FSubItems.FAbsXPos = FAbsXPos + SL[spLeft];
         FSubItems.CalcExtents(Width - SL[spLeft] - SL[spRight]);
-        FHeight = CaptionHeight + I[spTop] + I[spBottom] + SL[spTop] + FSubItems.FHeight +
-                  SL[spBottom];
+        FHeight =
+            CaptionHeight + I[spTop] + I[spBottom] + SL[spTop] + FSubItems.FHeight + SL[spBottom];
     } else {
         // The sub-items keep the values of the last layout that included them.
         FRolledInTextSize = GetTextSizeEx(FTree->TextMeasure(TTCLTextWeight::Plain),
                                           GetAvailableCaptionWidth(), FRolledInText);
-        FHeight = CaptionHeight + I[spTop] + I[spBottom] + RolledInTopGap +
-                  FRolledInTextSize.cy + RolledInBottomGap;
+        FHeight = CaptionHeight + I[spTop] + I[spBottom] + RolledInTopGap + FRolledInTextSize.cy +
+                  RolledInBottomGap;
+    }
+}
+
+void TModernTreeCheckListItem::Prefetch(int Stage) const {
+    const auto Fetch = [](const void* Address, std::size_t Size) {
+        const char* P = static_cast<const char*>(Address);
+        for (std::size_t Offset = 0; Offset < Size; Offset += 64) __builtin_prefetch(P + Offset);
+    };
+    switch (Stage) {
+        case 2:  // the item itself
+            Fetch(this, sizeof(*this));
+            break;
+        case 1:  // its sub-item slots and long captions
+            if (FSubItems.Count() > 0) Fetch(&*FSubItems.TList::begin(), 8 * FSubItems.Count());
+            Fetch(FCaption.data(), FCaption.size());
+            Fetch(FCaption2.data(), FCaption2.size());
+            break;
+        default:  // its sub-items
+            for (const TModernTreeCheckListSubItem* SubItem : FSubItems)
+                Fetch(SubItem, sizeof(*SubItem));
+            break;
     }
 }
 
@@ -104,10 +142,13 @@ int TModernTreeCheckListItem::GetAvailableCaptionWidth() const {
 void TModernTreeCheckListSubItemList::CalcExtents(int Width) {
     FWidth = Width;
     FHeight = SL[pdTop] + SL[pdBottom];
+    int Y = FAbsYPos + SL[pdTop];
     for (TModernTreeCheckListSubItem* SubItem : *this) {
         SubItem->FAbsXPos = FAbsXPos + B[spLeft];
+        SubItem->FAbsYPos = Y + B[spTop];
         SubItem->CalcExtents(Width - B[spLeft] - B[spRight]);
         FHeight += B[spTop] + SubItem->FHeight + B[spBottom];
+        Y += B[spTop] + SubItem->FHeight + B[spBottom];
     }
 }
 
@@ -145,10 +186,14 @@ void TModernTreeCheckListSectionList::CalcAbsYPositions() {
 }
 
 void TModernTreeCheckListSection::CalcAbsYPositions() {
+    PlaceItems();
+    FItems.CalcAbsYPositions();
+}
+
+void TModernTreeCheckListSection::PlaceItems() {
     // The caption band ends with the one-pixel rule.
     const int Band = FShowCaption ? S[pdTop] + FCaptionSize.cy + S[pdBottom] + 1 : 0;
     FItems.FAbsYPos = FAbsYPos + IL[spTop] + Band;
-    FItems.CalcAbsYPositions();
 }
 
 void TModernTreeCheckListItemList::CalcAbsYPositions() {
@@ -161,14 +206,17 @@ void TModernTreeCheckListItemList::CalcAbsYPositions() {
 }
 
 void TModernTreeCheckListItem::CalcAbsYPositions() {
-    const int Below = FAbsYPos + I[spTop] + std::max(FCaptionSize.cy, FCaption2Size.cy) +
-                      I[spBottom];
-    if (!FRolledIn) {
+    PlaceBelowCaption();
+    if (!FRolledIn) FSubItems.CalcAbsYPositions();
+}
+
+void TModernTreeCheckListItem::PlaceBelowCaption() {
+    const int Below =
+        FAbsYPos + I[spTop] + std::max(FCaptionSize.cy, FCaption2Size.cy) + I[spBottom];
+    if (!FRolledIn)
         FSubItems.FAbsYPos = Below + SL[spTop];
-        FSubItems.CalcAbsYPositions();
-    } else {
+    else
         FRolledInTextY = Below + RolledInTopGap;
-    }
 }
 
 void TModernTreeCheckListSubItemList::CalcAbsYPositions() {

@@ -39,6 +39,22 @@ std::string_view TrimBlanks(std::string_view S) {
     return S;
 }
 
+// The width of a text: the sum of its characters' advances.
+int TextWidth(const TWrapMeasure& Measure, std::string_view Text) {
+    const std::array<int, 128>& Ascii = Measure.AsciiAdvances();
+    int Width = 0;
+    for (std::size_t Pos = 0; Pos < Text.size();) {
+        const unsigned char Lead = static_cast<unsigned char>(Text[Pos]);
+        if (Lead < 0x80) {
+            Width += Ascii[Lead];
+            ++Pos;
+        } else {
+            Width += Measure.Advance(Utf8Next(Text, Pos));
+        }
+    }
+    return Width;
+}
+
 }  // namespace
 
 TWrapMeasure::TWrapMeasure(const TFont& Font)
@@ -50,40 +66,46 @@ int TWrapMeasure::OtherAdvance(char32_t C) const {
     return TextEngine::Advance(FFont, C);
 }
 
-// One walk over the characters that fit finds both the fit and the last space or backslash
-// among them, which is where the backwards search from the last fitting character would stop.
+// The characters that fit are found in one walk; only a text that does not fit whole is then
+// searched backwards for its break. Spaces and backslashes are ASCII, so a byte search never
+// lands inside a longer UTF-8 sequence.
 bool NextWrappedLine(const TWrapMeasure& Measure, int MaxWidth, std::string_view& Rest,
                      TWrappedLine& Line) {
-    constexpr std::size_t None = std::string_view::npos;
-    std::size_t FitEnd = 0, BreakEnd = None;
-    int Width = 0, FitWidth = 0, BreakWidth = 0;
-    bool AllFit = true;
-    for (std::size_t Pos = 0; Pos < Rest.size();) {
-        const unsigned char Lead = static_cast<unsigned char>(Rest[Pos]);
-        const char32_t C = Lead < 0x80 ? char32_t(Lead) : Utf8Next(Rest, Pos);
-        if (Lead < 0x80) ++Pos;
-        Width += Measure.Advance(C);
-        if (Width > MaxWidth) {
-            AllFit = false;
-            break;
+    const std::array<int, 128>& Ascii = Measure.AsciiAdvances();
+    const std::string_view Text = Rest;
+    const std::size_t Size = Text.size();
+    std::size_t Fit = 0;  // bytes of the characters that fit
+    int Width = 0;
+    while (Fit < Size) {
+        const unsigned char Lead = static_cast<unsigned char>(Text[Fit]);
+        std::size_t Next = Fit + 1;
+        int Advance = 0;
+        if (Lead < 0x80) {
+            Advance = Ascii[Lead];
+        } else {
+            std::size_t After = Fit;
+            Advance = Measure.Advance(Utf8Next(Text, After));
+            Next = After;
         }
-        FitEnd = Pos;
-        FitWidth = Width;
-        if (C == ' ' || C == '\\') {
-            BreakEnd = Pos;
-            BreakWidth = Width;
-        }
+        if (Width + Advance > MaxWidth) break;
+        Width += Advance;
+        Fit = Next;
     }
-    if (FitEnd == 0) return false;
+    if (Fit == 0) return false;
 
-    std::size_t LineEnd = FitEnd;
-    int LineWidth = FitWidth;
-    if (!AllFit && BreakEnd != None) {
-        LineEnd = BreakEnd;
-        LineWidth = BreakWidth;
+    std::size_t LineEnd = Fit;
+    if (Fit < Size) {
+        // The break character stays on the line; without one the line is what fits.
+        for (std::size_t End = Fit; End > 0; --End) {
+            if (Text[End - 1] == ' ' || Text[End - 1] == '\\') {
+                LineEnd = End;
+                break;
+            }
+        }
+        if (LineEnd != Fit) Width = TextWidth(Measure, Text.substr(0, LineEnd));
     }
-    Line = {Rest.substr(0, LineEnd), LineWidth};
-    Rest = TrimBlanks(Rest.substr(LineEnd));
+    Line = {Text.substr(0, LineEnd), Width};
+    Rest = TrimBlanks(Text.substr(LineEnd));
     return true;
 }
 

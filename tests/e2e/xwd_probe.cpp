@@ -6,6 +6,10 @@
 //       at least MIN pixels of the rectangle have the colour
 //   xwd_probe [--origin X,Y] FILE differ OTHER X Y W H
 //       the rectangle differs from the same rectangle of the dump OTHER
+//   xwd_probe [--origin X,Y] FILE same PICTURE.png X Y W H [MAXDIFF]
+//       the rectangle shows what the rectangle X Y W H of the picture holds (a window's picture,
+//       so its coordinates are not moved by the origin), except for at most MAXDIFF pixels
+//       (default 0); colours are compared exactly, alpha ignored
 //   xwd_probe FILE find RRGGBB W H
 //       prints "X Y", the top-left of the first W x H block of exactly that colour
 //
@@ -17,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/Bitmap32.h"
+#include "gfx/Images.h"
 #include "xwd.h"
 
 namespace {
@@ -111,6 +117,37 @@ int Run(std::vector<std::string> args) {
             for (int i = x; i < x + w; ++i)
                 if (img.At(i, j) != other.At(i, j)) return 0;
         std::fprintf(stderr, "the rectangle is unchanged\n");
+        return 1;
+    }
+    if (check == "same" && (n == 5 || n == 6)) {
+        morvane::TBitmap32 picture;
+        if (!morvane::LoadBitmap32FromPNG(arg(0), picture))
+            throw TUsageError{"cannot read the picture " + arg(0)};
+        const int px = ToInt(arg(1)), py = ToInt(arg(2));
+        const int w = ToInt(arg(3)), h = ToInt(arg(4));
+        const int maxDiff = n == 6 ? ToInt(arg(5)) : 0;
+        RequireInside(img, ox + px, oy + py, w, h);
+        if (w <= 0 || h <= 0 || !picture.InBounds(px, py) ||
+            !picture.InBounds(px + w - 1, py + h - 1))
+            throw TUsageError{"the rectangle is not inside the " + std::to_string(picture.Width()) +
+                              "x" + std::to_string(picture.Height()) + " picture " + arg(0)};
+        int differing = 0, firstX = 0, firstY = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                const std::uint32_t want = picture.Pixel(px + i, py + j) & 0xFFFFFFu;
+                if (img.At(ox + px + i, oy + py + j) == want) continue;
+                if (differing++ == 0) {
+                    firstX = px + i;
+                    firstY = py + j;
+                }
+            }
+        if (differing <= maxDiff) return 0;
+        std::fprintf(stderr,
+                     "%d pixels differ from %s (at most %d may); the first at %d,%d is #%s on the "
+                     "screen, #%s in the picture\n",
+                     differing, arg(0).c_str(), maxDiff, firstX, firstY,
+                     Hex(img.At(ox + firstX, oy + firstY)).c_str(),
+                     Hex(picture.Pixel(firstX, firstY)).c_str());
         return 1;
     }
     if (check == "find" && n == 3) {

@@ -1,5 +1,5 @@
-// morvane-form end to end, in-process: a form of a small registered control is checked,
-// rendered and scripted, with every event logged and properties printed.
+// morvane-form end to end, in-process: a form with a standard button and a small registered
+// control is checked, rendered and scripted, with every event logged and properties printed.
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include "gui/ClassRegistry.h"
 #include "gui/GuiFixture.h"
 #include "gui/StandardProperties.h"
+#include "gui/StdCtrls.h"
 
 namespace morvane {
 namespace {
@@ -69,6 +70,14 @@ const char* const kForm =
     "    TabStop = True\n"
     "    Fill = clRed\n"
     "  end\n"
+    "  object Ok: TButton\n"
+    "    Left = 100\n"
+    "    Top = 20\n"
+    "    Width = 75\n"
+    "    Height = 25\n"
+    "    Caption = 'OK'\n"
+    "    TabOrder = 1\n"
+    "  end\n"
     "end\n";
 
 class FormToolTest : public GuiTest {
@@ -77,6 +86,7 @@ class FormToolTest : public GuiTest {
         GuiTest::SetUp();
         ClearClassRegistry();
         RegisterStandardClasses();
+        RegisterStdControlClasses();
         RegisterComponents("Test", {&ClassInfoOf<TTally>()});
         FDir =
             std::filesystem::temp_directory_path() / ("morvane-form-" + std::to_string(getpid()));
@@ -113,7 +123,7 @@ TEST_F(FormToolTest, PaletteListsTheRegisteredClassesPageByPage) {
 
 TEST_F(FormToolTest, CheckReportsTheFormOrTheErrorWithItsPlace) {
     EXPECT_EQ(Tool({"check", File("good.form", kForm)}), kToolOk);
-    EXPECT_THAT(FOut.str(), HasSubstr("OK (TForm Main with 1 component)"));
+    EXPECT_THAT(FOut.str(), HasSubstr("OK (TForm Main with 2 components)"));
 
     const std::string Bad = File("bad.form", "object Main: TForm\n  Colour = clRed\nend\n");
     EXPECT_EQ(Tool({"check", Bad}), kToolFailed);
@@ -136,6 +146,7 @@ TEST_F(FormToolTest, RenderWritesThePictureOfTheForm) {
     EXPECT_EQ(Picture->Pixel(10, 20), Color32(255, 0, 0));
     EXPECT_EQ(Picture->Pixel(59, 49), Color32(255, 0, 0));
     EXPECT_EQ(Picture->Pixel(60, 50), Color32(255, 255, 255));
+    EXPECT_NE(Picture->Pixel(104, 40), Color32(255, 255, 255));  // the button is drawn
 }
 
 TEST_F(FormToolTest, RunPlaysTheScriptLoggingEveryEvent) {
@@ -150,7 +161,7 @@ TEST_F(FormToolTest, RunPlaysTheScriptLoggingEveryEvent) {
                                     "dblclick Tally 30 20\n"
                                     "click Tally 1 2 right\n"
                                     "wheel Tally -120\n"
-                                    "key VK_DOWN shift\n"
+                                    "key VK_F2 shift\n"
                                     "type ab\n"
                                     "wait 50\n"
                                     "print Tally.Font.Name\n"
@@ -158,18 +169,22 @@ TEST_F(FormToolTest, RunPlaysTheScriptLoggingEveryEvent) {
                                     "print Main.ActiveControl\n"
                                     "pixel Tally 1 1\n"
                                     "pixel Main 1 1\n"
+                                    "click Ok 10 10\n"
+                                    "print Ok.Caption\n"
+                                    "print Ok.TabOrder\n"
                                     "shot " +
                                         Shot + "\n");
     ASSERT_EQ(Tool({"run", File("good.form", kForm), "--script", Script}), kToolOk) << FErr.str();
     const std::string Log = FOut.str();
     for (const char* Line : {
+             "Tally.OnMouseEnter(Tally)\n",
              "Tally.OnMouseMove(Tally, [], 5, 5)\n",
              "Tally.OnMouseDown(Tally, mbLeft, [ssLeft], 5, 6)\n",
              "Tally.OnClick(Tally)\n",
              "Tally.Clicks = 1\n",
-             "Tally.OnMouseDown(Tally, mbLeft, [ssLeft], 30, 20)\n",
+             "Tally.OnDblClick(Tally)\n",
              "Tally.OnMouseUp(Tally, mbRight, [], 1, 2)\n",
-             "Tally.OnKeyDown(Tally, 40, [ssShift])\n",
+             "Tally.OnKeyDown(Tally, 113, [ssShift])\n",
              "Tally.OnKeyPress(Tally, 'a')\n",
              "Tally.OnKeyPress(Tally, 'b')\n",
              "Tally.Font.Name = 'Tahoma'\n",
@@ -177,6 +192,10 @@ TEST_F(FormToolTest, RunPlaysTheScriptLoggingEveryEvent) {
              "Main.ActiveControl = Tally\n",
              "Tally (1, 1) = #FF0000\n",
              "Main (1, 1) = #FFFFFF\n",
+             "Ok.OnMouseDown(Ok, mbLeft, [ssLeft], 10, 10)\n",
+             "Ok.OnClick(Ok)\n",
+             "Ok.Caption = 'OK'\n",
+             "Ok.TabOrder = 1\n",
          })
         EXPECT_THAT(Log, HasSubstr(Line)) << Log;
     EXPECT_THAT(Log, HasSubstr("Tally.OnMouseWheel(Tally, [], -120, ")) << Log;

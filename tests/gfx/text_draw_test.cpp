@@ -322,3 +322,28 @@ TEST(BitmapText, RenderTextLevelZeroIsMonochrome) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+int DarkPixels(const TBitmap32& b) {
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (BlueComponent(b.Pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+// Tahoma Bold here has bold advances over outlines no heavier than the regular face's: bold
+// text must still carry clearly more ink, and keep measuring with the bold face's advances.
+TEST(TextDraw, BoldTextIsHeavierThanRegular) {
+    TPaper regular(120, 20), bold(120, 20);
+    bold.Font.SetStyle(TFontStyles{fsBold});
+    regular.Draw(2, 2, "Documents");
+    bold.Draw(2, 2, "Documents");
+    EXPECT_GT(DarkPixels(bold.Bitmap) * 100, DarkPixels(regular.Bitmap) * 130);
+    EXPECT_GT(bold.Extent("Documents").cx, regular.Extent("Documents").cx);
+}
+
+}  // namespace
+}  // namespace morvane

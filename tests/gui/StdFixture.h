@@ -69,7 +69,8 @@ class StdTest : public InputTest {
         for (int Y = R.Top; Y < R.Bottom; ++Y)
             for (int X = R.Left; X < R.Right; ++X) {
                 const TColor32 P = Px->GetPixel(O.X + X, O.Y + Y);
-                if (RedComponent(P) < Limit && GreenComponent(P) < Limit && BlueComponent(P) < Limit)
+                if (RedComponent(P) < Limit && GreenComponent(P) < Limit &&
+                    BlueComponent(P) < Limit)
                     Box = {std::min(Box.Left, X), std::min(Box.Top, Y), std::max(Box.Right, X + 1),
                            std::max(Box.Bottom, Y + 1)};
             }
@@ -80,6 +81,8 @@ class StdTest : public InputTest {
 };
 
 // The resolved RGB of a colour (system colours included), to compare with pixels.
-inline TColor Rgb(TColor C) { return WinColor(Color32(C)); }
+inline TColor Rgb(TColor C) {
+    return WinColor(Color32(C));
+}
 
 }  // namespace morvane

@@ -47,6 +47,57 @@ TEST_F(InputTest, KeysReachTheFocusedWindowThroughItsKeySteps) {
                                  "OnKeyPress \xC3\xA9"));
 }
 
+// With KeyPreview the form's key steps run first, and a key it zeroes goes no further.
+TEST_F(InputTest, KeyPreviewShowsTheFormTheKeysFirst) {
+    TRecordingForm& F = ShowForm();
+    TWinRecorder A(F, "A", Bounds(10, 10, 50, 20), Log);
+    A.Recorded = {};
+    A.DlgCode = DLGC_WANTCHARS;
+    A.SetFocus();
+    Log.clear();
+    F.SetKeyPreview(true);
+    F.OnKeyDown = [&](TObject*, int& Key, TShiftState) {
+        Log.push_back("form down " + std::to_string(Key));
+        if (Key == 'X') Key = 0;
+    };
+    F.OnKeyPress = [&](TObject*, char32_t& Key) {
+        Log.push_back(std::string("form press ") + char(Key));
+    };
+    A.OnKeyDown = [&](TObject*, int& Key, TShiftState) {
+        Log.push_back("A down " + std::to_string(Key));
+    };
+    A.OnKeyPress = [&](TObject*, char32_t& Key) {
+        Log.push_back(std::string("A press ") + char(Key));
+    };
+    Input().TypeText("xy");
+    EXPECT_THAT(Log, ElementsAre("form down 88", "form press x", "A press x", "form down 89",
+                                 "A down 89", "form press y", "A press y"));
+}
+
+// Escape ends a drag without a drop, and reaches nothing else.
+TEST_F(InputTest, EscapeCancelsADrag) {
+    TRecordingForm& F = ShowForm();
+    F.Recorded = {};
+    TGraphicRecorder Source(F, "Source", Bounds(10, 10, 50, 20), Log);
+    TGraphicRecorder Cancel(F, "Cancel", Bounds(70, 10, 50, 20), Log);
+    Source.Recorded = Cancel.Recorded = {};
+    F.SetCancelButton(&Cancel);
+    Cancel.OnClick = [&](TObject*) { Log.push_back("cancel clicked"); };
+    Source.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        Source.BeginDrag(true);
+    };
+    Source.OnEndDrag = [&](TObject*, TObject* Target, int, int) {
+        Log.push_back(std::string("drag ended ") + (Target ? "on a target" : "without one"));
+    };
+    Input().MoveTo(Source);
+    Input().Press();
+    Input().MoveTo(Cancel);
+    Input().PressKey(VK_ESCAPE);
+    EXPECT_FALSE(DragSourceControl());
+    Input().Release();
+    EXPECT_THAT(Log, ElementsAre("drag ended without one"));
+}
+
 // A step that zeroes the key has handled it: the window's own handling never sees it.
 TEST_F(InputTest, AKeyZeroedByItsHandlerGoesNoFurther) {
     TRecordingForm& F = ShowForm();

@@ -130,6 +130,11 @@ TEST_F(ButtonTest, DefaultSetBeforeTheButtonReachesItsFormIsAppliedThere) {
     EXPECT_EQ(F->CancelButton(), Late);
     delete Late;
     EXPECT_EQ(F->DefaultButton(), nullptr);
+    // A default button the form was given directly stays, though its Default is off.
+    F->SetDefaultButton(B);
+    B->RecreateWnd();
+    B->SetCancel(false);
+    EXPECT_EQ(F->DefaultButton(), B);
 }
 
 TEST_F(ButtonTest, TheAcceleratorClicksWithAltOrAloneWhereNoCharactersAreWanted) {

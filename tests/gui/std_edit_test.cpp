@@ -255,6 +255,9 @@ TEST_F(EditTest, TheTextScrollsToKeepTheCaretInView) {
     EXPECT_GT(E->ScrollOffset(), 0);
     EXPECT_GE(E->CharX(E->CaretPos()), View.Left);
     EXPECT_LT(E->CharX(E->CaretPos()), View.Right);
+    E->SetWidth(400);  // room for all of it: no scrolling left
+    EXPECT_EQ(E->ScrollOffset(), 0);
+    E->SetWidth(60);
     Input().PressKey(VK_HOME);
     EXPECT_EQ(E->ScrollOffset(), 0);
     Input().MoveTo(*E, {10, 8});

@@ -14,8 +14,8 @@ namespace {
 using ::testing::ElementsAre;
 
 const char* CodeName(TScrollCode C) {
-    static const char* Names[] = {"LineUp", "LineDown", "PageUp",   "PageDown", "Position",
-                                  "Track",  "Top",      "Bottom",   "EndScroll"};
+    static const char* Names[] = {"LineUp", "LineDown", "PageUp", "PageDown", "Position",
+                                  "Track",  "Top",      "Bottom", "EndScroll"};
     return Names[C];
 }
 
@@ -28,7 +28,9 @@ class ScrollBarTest : public StdTest {
             Log.push_back(std::string(CodeName(Code)) + " " + std::to_string(Pos));
             if (Override) Override(Code, Pos);
         };
-        S->OnChange = [this](TObject*) { Log.push_back("Change " + std::to_string(S->Position())); };
+        S->OnChange = [this](TObject*) {
+            Log.push_back("Change " + std::to_string(S->Position()));
+        };
     }
     TPoint Middle(TScrollBarPart Part) {
         const TRect R = S->PartRect(Part);
@@ -51,6 +53,12 @@ TEST_F(ScrollBarTest, TheRangePageAndPositionLimitEachOther) {
     EXPECT_THROW(S->SetPageSize(-1), EInvalidArgument);
     EXPECT_THROW(S->SetSmallChange(0), ERangeError);
     EXPECT_THROW(S->SetLargeChange(32768), ERangeError);
+    // Range and page may come in either order: a position the old page held back follows.
+    S->SetPageSize(200);
+    S->SetParams(150, 0, 300);
+    EXPECT_EQ(S->Position(), 101);
+    S->SetPageSize(81);
+    EXPECT_EQ(S->Position(), 150);
     // A page larger than the range leaves nowhere to go: no thumb, and presses do nothing.
     S->SetPageSize(500);
     EXPECT_EQ(S->MaxPosition(), 0);
@@ -138,8 +146,8 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksThenSetsThePosition) {
     Input().MoveTo(*S, {Grab.X + 500, Grab.Y});
     EXPECT_EQ(S->PartRect(TScrollBarPart::Thumb).Right, 217 - 17);
     Input().Release();
-    EXPECT_THAT(Log, ElementsAre("Track 10", "Change 10", "Track 166", "Change 166",
-                                 "Position 166", "EndScroll 166"));
+    EXPECT_THAT(Log, ElementsAre("Track 10", "Change 10", "Track 166", "Change 166", "Position 166",
+                                 "EndScroll 166"));
 }
 
 // The handler's ScrollPos is what the bar takes, for every code.

@@ -158,10 +158,12 @@ std::vector<TColor32> Drawn(const TThemeServices& S, TThemedButton Part,
 TEST_F(ThemesTest, ThePartsDrawEachStateDifferently) {
     const TThemeServices& S = ThemeServices();
     const std::vector<TThemedButton> States = {
-        tbCheckBoxUncheckedNormal, tbCheckBoxUncheckedHot,   tbCheckBoxUncheckedPressed,
-        tbCheckBoxUncheckedDisabled, tbCheckBoxCheckedNormal, tbCheckBoxCheckedHot,
-        tbCheckBoxCheckedPressed,  tbCheckBoxCheckedDisabled, tbPushButtonNormal,
-        tbPushButtonHot,           tbPushButtonPressed,       tbPushButtonDisabled,
+        tbCheckBoxUncheckedNormal,  tbCheckBoxUncheckedHot,
+        tbCheckBoxUncheckedPressed, tbCheckBoxUncheckedDisabled,
+        tbCheckBoxCheckedNormal,    tbCheckBoxCheckedHot,
+        tbCheckBoxCheckedPressed,   tbCheckBoxCheckedDisabled,
+        tbPushButtonNormal,         tbPushButtonHot,
+        tbPushButtonPressed,        tbPushButtonDisabled,
         tbPushButtonDefaulted};
     std::vector<std::vector<TColor32>> Looks;
     for (TThemedButton State : States) Looks.push_back(Drawn(S, State));

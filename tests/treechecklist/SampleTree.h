@@ -26,9 +26,8 @@ inline void BuildSampleTree(TModernTreeCheckList& Tree) {
     Network->SetRolledInText("2 components, both selected");
     Network->SetRolledIn(true);
     // Disabled before its sub-items are added: they come without check boxes.
-    TModernTreeCheckListItem* Security =
-        Programs->Items().Add("Security centre (managed by your administrator)", "",
-                              "glyph_shield.png");
+    TModernTreeCheckListItem* Security = Programs->Items().Add(
+        "Security centre (managed by your administrator)", "", "glyph_shield.png");
     Security->SetEnabled(false);
     Security->SubItems().Add("Firewall", "on", true);
     Security->SubItems().Add("Virus scanner", "on", true);
@@ -36,9 +35,10 @@ inline void BuildSampleTree(TModernTreeCheckList& Tree) {
     TModernTreeCheckListSection* Settings = Sections.Add("Settings to keep", true);
     TModernTreeCheckListItem* Profiles =
         Settings->Items().Add("User profiles", "48 MB", "glyph_user.png");
-    Profiles->SubItems().Add("Roaming profile of the current user, copied to the server at every "
-                             "log-off and back at every log-on",
-                             "41 MB", true);
+    Profiles->SubItems().Add(
+        "Roaming profile of the current user, copied to the server at every "
+        "log-off and back at every log-on",
+        "41 MB", true);
     Profiles->SubItems().Add("Local settings", "7 MB", false);
     TModernTreeCheckListItem* Paths =
         Settings->Items().Add("Installation folders", "", "glyph_document.png");

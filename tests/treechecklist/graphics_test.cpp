@@ -66,11 +66,11 @@ TEST_F(GraphicsTest, AFrameElementPutsEverySliceInItsPlace) {
         TTCLSlice Slice;
     };
     const TProbe Probes[] = {
-        {5, 4, tclsTopLeft},       {10, 9, tclsTopLeft},      {5, 10, tclsMiddleLeft},
-        {10, 17, tclsMiddleLeft},  {5, 18, tclsBottomLeft},   {10, 23, tclsBottomLeft},
-        {11, 4, tclsTopMiddle},    {28, 9, tclsTopMiddle},    {11, 10, tclsCentre},
+        {5, 4, tclsTopLeft},       {10, 9, tclsTopLeft},       {5, 10, tclsMiddleLeft},
+        {10, 17, tclsMiddleLeft},  {5, 18, tclsBottomLeft},    {10, 23, tclsBottomLeft},
+        {11, 4, tclsTopMiddle},    {28, 9, tclsTopMiddle},     {11, 10, tclsCentre},
         {28, 17, tclsCentre},      {11, 23, tclsBottomMiddle}, {29, 4, tclsTopRight},
-        {34, 9, tclsTopRight},     {29, 10, tclsMiddleRight}, {34, 17, tclsMiddleRight},
+        {34, 9, tclsTopRight},     {29, 10, tclsMiddleRight},  {34, 17, tclsMiddleRight},
         {29, 18, tclsBottomRight}, {34, 23, tclsBottomRight},
     };
     for (const TProbe& P : Probes) {

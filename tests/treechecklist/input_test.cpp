@@ -232,8 +232,8 @@ TEST_F(InputTest, SelectingAboveTheViewScrollsItIntoViewWithTheMargins) {
 TEST_F(InputTest, FindingTheNextPositionChecksItsStart) {
     Build();
     int S = 0, I = 0, P = 0;
-    const TPos Bad[] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 2, 0}, {0, 0, -1}, {0, 0, 2},
-                        {0, 1, 3}};
+    const TPos Bad[] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 2, 0},
+                        {0, 0, -1}, {0, 0, 2}, {0, 1, 3}};
     for (const TPos& B : Bad) {
         EXPECT_FALSE(Tree->FindNextSelectionPosDown(B[0], B[1], B[2], false, S, I, P));
         EXPECT_FALSE(Tree->FindNextSelectionPosUp(B[0], B[1], B[2], true, S, I, P));

@@ -98,7 +98,8 @@ TEST_F(LayoutTest, TextsShapeTheHeights) {
     EXPECT_EQ(Item->Height(), 27 + Lines);
     EXPECT_LE(Item->CaptionSize().cx,
               Item->GetAvailableCaptionWidth() - Item->Caption2Size().cx - Caption2Gap);
-    // Item: 264 − 7 − 4 − 5 − 14 (check box) − 22 (roll column); sub-item: 223 − 6 − 6 − 5 − 12 − 6.
+    // Item: 264 − 7 − 4 − 5 − 14 (check box) − 22 (roll column); sub-item: 223 − 6 − 6 − 5 − 12
+    // − 6.
     EXPECT_EQ(Item->GetAvailableCaptionWidth(), 212);
     EXPECT_EQ(SubItem->GetAvailableCaptionWidth(), 188);
 }
@@ -155,7 +156,8 @@ TEST_F(LayoutTest, TheScrollBarFollowsTheContent) {
 TEST_F(LayoutTest, TheScrollBarScrollsTheTree) {
     NewTree(300, 80);
     Section = Tree->Sections().Add("Section", true);
-    for (int I = 0; I < 5; ++I) Section->Items().Add("Item", "", "")->SubItems().Add("S", "", false);
+    for (int I = 0; I < 5; ++I)
+        Section->Items().Add("Item", "", "")->SubItems().Add("S", "", false);
     Repaint();
     TScrollBar& Bar = *Tree->ScrollBar();
     // One click on the lower arrow: a small change of 20 pixels.

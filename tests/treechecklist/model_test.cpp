@@ -150,7 +150,8 @@ TEST_F(ModelTest, ItemsMadeBeforeAnyPaintLoadTheSkinsThemselves) {
     Form = new TForm(&Application());
     auto* Unpainted = new TModernTreeCheckList(Form);
     ASSERT_FALSE(Unpainted->Graphics().Initialized);
-    TModernTreeCheckListItem* First = Unpainted->Sections().Add("S", true)->Items().Add("I", "", "");
+    TModernTreeCheckListItem* First =
+        Unpainted->Sections().Add("S", true)->Items().Add("I", "", "");
     EXPECT_TRUE(Unpainted->Graphics().Complete);
     EXPECT_EQ(First->RollColumnWidth(), 16 + RightGap);
 }

@@ -41,19 +41,27 @@ TEST(TextWrap, BreaksAndMeasuresAsTheRuleSays) {
          "alpha b",
          0,
          {"alpha ", "beta"}},
-        {"the last backslash that fits", "C:\\Windows\\System32\\drivers", "C:\\Windows\\Syst", 0,
+        {"the last backslash that fits",
+         "C:\\Windows\\System32\\drivers",
+         "C:\\Windows\\Syst",
+         0,
          {"C:\\Windows\\", "System32\\", "drivers"}},
-        {"a later space wins over an earlier backslash", "C:\\Program Files", "C:\\Program F", 0,
+        {"a later space wins over an earlier backslash",
+         "C:\\Program Files",
+         "C:\\Program F",
+         0,
          {"C:\\Program ", "Files"}},
         {"a word without a break is cut", "aaaaaaaaaa", "aaaa", 0, {"aaaa", "aaaa", "aa"}},
-        {"continuation lines lose their leading spaces", "aaa    bbb", "aaa ", 0,
-         {"aaa ", "bbb"}},
+        {"continuation lines lose their leading spaces", "aaa    bbb", "aaa ", 0, {"aaa ", "bbb"}},
         {"spaces only are one line of spaces", "   ", "   ", 0, {"   "}},
         {"leading spaces of the first line stay", "  ab", "  ab", 0, {"  ab"}},
         {"trailing blanks after a break vanish", "ab cd  \t", "ab c", 0, {"ab ", "cd"}},
         {"text that fits is one line", "alpha beta", "alpha beta", 5, {"alpha beta"}},
-        {"non-ASCII characters count as one", "\xC3\xA4\xC3\xB6 \xC3\xBC\xC3\xA4",
-         "\xC3\xA4\xC3\xB6 \xC3\xBC", 0, {"\xC3\xA4\xC3\xB6 ", "\xC3\xBC\xC3\xA4"}},
+        {"non-ASCII characters count as one",
+         "\xC3\xA4\xC3\xB6 \xC3\xBC\xC3\xA4",
+         "\xC3\xA4\xC3\xB6 \xC3\xBC",
+         0,
+         {"\xC3\xA4\xC3\xB6 ", "\xC3\xBC\xC3\xA4"}},
     };
     TTextCanvas T;
     for (const TWrapCase& C : Cases) {
@@ -69,8 +77,8 @@ TEST(TextWrap, BreaksAndMeasuresAsTheRuleSays) {
         TextOutEx(&Drawn.Canvas, 3, 2, MaxWidth, C.Text);
         for (std::size_t I = 0; I < C.Lines.size(); ++I)
             Lines.Canvas.TextOut(3, 2 + int(I) * T.LineHeight(), C.Lines[I]);
-        EXPECT_TRUE(std::equal(Drawn.Bitmap.Bits(), Drawn.Bitmap.Bits() + 240 * 80,
-                               Lines.Bitmap.Bits()));
+        EXPECT_TRUE(
+            std::equal(Drawn.Bitmap.Bits(), Drawn.Bitmap.Bits() + 240 * 80, Lines.Bitmap.Bits()));
     }
 }
 
@@ -92,8 +100,8 @@ TEST(TextWrap, DrawingStopsAtALineThatHoldsNothingButKeepsWhatItDrew) {
     const int Wi = Drawn.Width("i ");
     TextOutEx(&Drawn.Canvas, 0, 0, Wi, "i W i");
     Expected.Canvas.TextOut(0, 0, "i ");
-    EXPECT_TRUE(std::equal(Drawn.Bitmap.Bits(), Drawn.Bitmap.Bits() + 240 * 80,
-                           Expected.Bitmap.Bits()));
+    EXPECT_TRUE(
+        std::equal(Drawn.Bitmap.Bits(), Drawn.Bitmap.Bits() + 240 * 80, Expected.Bitmap.Bits()));
     // Nothing at all for a width of 0 or one narrower than the first character.
     TextOutEx(&Blank.Canvas, 0, 0, 0, "alpha");
     TextOutEx(&Blank.Canvas, 0, 0, Wi - 1, "W");

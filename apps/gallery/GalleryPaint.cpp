@@ -1,0 +1,74 @@
+#include "GalleryPaint.h"
+
+#include <algorithm>
+
+#include "gfx/Canvas.h"
+
+namespace morvane::gallery {
+
+namespace {
+
+// A rounded rectangle in pixel units: edges at Left … Right, Top … Bottom.
+struct TRoundShape {
+    double Left, Top, Right, Bottom, Radius;
+
+    bool Contains(double X, double Y) const {
+        if (X < Left || X > Right || Y < Top || Y > Bottom) return false;
+        const double CX = std::clamp(X, Left + Radius, Right - Radius);
+        const double CY = std::clamp(Y, Top + Radius, Bottom - Radius);
+        const double DX = X - CX, DY = Y - CY;
+        return DX * DX + DY * DY <= Radius * Radius;
+    }
+    // The part of pixel (X, Y) inside the shape, 0 … 255: exact away from the corners, from
+    // 4 × 4 samples near them.
+    int Coverage(int X, int Y) const {
+        const bool NearCornerX = X < Left + Radius || X + 1 > Right - Radius;
+        const bool NearCornerY = Y < Top + Radius || Y + 1 > Bottom - Radius;
+        if (!(NearCornerX && NearCornerY)) return Contains(X + 0.5, Y + 0.5) ? 255 : 0;
+        int Inside = 0;
+        for (int J = 0; J < 4; ++J)
+            for (int I = 0; I < 4; ++I) Inside += Contains(X + (I + 0.5) / 4, Y + (J + 0.5) / 4);
+        return Inside * 255 / 16;
+    }
+};
+
+TColor32 WithCoverage(TColor32 C, int Coverage) {
+    return SetAlpha(C, AlphaComponent(C) * Coverage / 255);
+}
+
+}  // namespace
+
+void DrawRoundRect(TBitmap32& Target, const TRect& R, int Radius, TColor32 Fill, TColor32 Border) {
+    const TRoundShape Outer{double(R.Left), double(R.Top), double(R.Right), double(R.Bottom),
+                            double(Radius)};
+    const TRoundShape Inner{Outer.Left + 1, Outer.Top + 1, Outer.Right - 1, Outer.Bottom - 1,
+                            std::max(0.0, Outer.Radius - 1)};
+    for (int Y = R.Top; Y < R.Bottom; ++Y)
+        for (int X = R.Left; X < R.Right; ++X) {
+            const int OuterCoverage = Outer.Coverage(X, Y);
+            if (OuterCoverage == 0) continue;
+            Target.BlendPixelS(X, Y, WithCoverage(Border, OuterCoverage));
+            const int InnerCoverage = Inner.Coverage(X, Y);
+            if (InnerCoverage > 0) Target.BlendPixelS(X, Y, WithCoverage(Fill, InnerCoverage));
+        }
+}
+
+TOffscreen::TOffscreen(TCustomControl& Control)
+    : FControl(Control), FBitmap(Control.ClientWidth(), Control.ClientHeight()) {
+    FBitmap.Canvas().SetBkMode(TRANSPARENT);
+}
+
+TOffscreen::~TOffscreen() {
+    FBitmap.DrawTo(FControl.Canvas(), 0, 0);
+}
+
+void TileHorizontally(TBitmap32& Target, const TBitmap32& Piece, const TRect& R) {
+    if (Piece.Empty() || R.Width() <= 0) return;
+    for (int X = R.Left; X < R.Right; X += Piece.Width()) {
+        const int W = std::min(Piece.Width(), R.Right - X);
+        Piece.DrawTo(Target, TRect{X, R.Top, X + W, R.Top + Piece.Height()},
+                     TRect{0, 0, W, Piece.Height()});
+    }
+}
+
+}  // namespace morvane::gallery

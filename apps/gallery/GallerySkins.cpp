@@ -1,0 +1,52 @@
+#include "GallerySkins.h"
+
+#include <map>
+#include <memory>
+
+#include "core/FileUtils.h"
+#include "gfx/Images.h"
+#ifdef MORVANE_HAS_PACKAGE
+#include "foundation/MVRegistry.h"
+#else
+#include "gui/SkinPaths.h"
+#endif
+
+namespace morvane::gallery {
+
+namespace {
+
+std::map<std::string, std::unique_ptr<TBitmap32>>& Cache() {
+    static std::map<std::string, std::unique_ptr<TBitmap32>> Images;
+    return Images;
+}
+
+}  // namespace
+
+std::string SkinDir() {
+#ifdef MORVANE_HAS_PACKAGE
+    // The controls read the application-data directory; the gallery's own pictures come from
+    // the same place so that both always match.
+    return CurAppDataDir();
+#else
+    const std::string Installed = InstalledSkinDir();
+    if (DirectoryExists(ExcludeTrailingPathDelimiter(Installed))) return Installed;
+    return BuildTreeSkinDir();
+#endif
+}
+
+const TBitmap32& SkinImage(const std::string& FileName) {
+    std::unique_ptr<TBitmap32>& Slot = Cache()[FileName];
+    if (!Slot) {
+        Slot = std::make_unique<TBitmap32>();
+        if (!LoadBitmap32FromPNG(SkinDir() + FileName, *Slot)) Slot->SetSize(0, 0);
+        Slot->SetDrawMode(dmBlend);
+        Slot->SetStretchFilter(sfLanczos);
+    }
+    return *Slot;
+}
+
+void FreeSkinImages() {
+    Cache().clear();
+}
+
+}  // namespace morvane::gallery

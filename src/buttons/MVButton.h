@@ -1,0 +1,239 @@
+#pragma once
+// Unit MVButton: the skinned push button and the shared cache of its skin images.
+//
+// A skin style is 36 PNG pieces in the application-data directory: for each of the four visual
+// states its nine slices (four corners, four edges, the centre), named
+// btn_<style>_<state><suffix>.png. A style is loaded once per process, the first time a button
+// of that style paints skinned; every button shares the bitmaps from then on.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/Bitmap32.h"
+#include "gui/Controls.h"
+#include "gui/Package.h"
+#include "gui/Properties.h"
+#include "gui/StdCtrls.h"
+#include "gui/Timers.h"
+
+namespace morvane {
+
+class TPopupMenu;
+
+// The visual state that selects a set of nine pieces.
+enum TMVButtonState : std::uint8_t { btstDef, btstHot, btstDwn, btstDis };
+
+inline constexpr int ButtonStateCount = 4;
+inline constexpr int ButtonSliceCount = 9;
+
+// The state names used in file names, indexed by TMVButtonState.
+inline constexpr std::array<const char*, ButtonStateCount> ButtonStateNames{"def", "hot", "dwn",
+                                                                            "dis"};
+
+// The nine slices in their fixed order: column by column, each top to bottom.
+enum TMVButtonSlice : std::uint8_t {
+    bsliceTL,
+    bsliceML,
+    bsliceBL,
+    bsliceTM,
+    bsliceMM,
+    bsliceBM,
+    bsliceTR,
+    bsliceMR,
+    bsliceBR
+};
+inline constexpr std::array<const char*, ButtonSliceCount> ButtonSliceSuffixes{
+    "_tl", "_ml", "_bl", "_tm", "_mm", "_bm", "_tr", "_mr", "_br"};
+
+// One skin style. The record owns its 36 bitmaps from InitializeButtonGraphics until
+// FreeAllButtonGraphics; ButtonGraphicsList only refers to records, never frees them. A record
+// that ends its life while listed takes itself off the list, so the list never dangles; for
+// the same reason a record is neither copied nor moved.
+struct TMVButtonGraphics {
+    TMVButtonGraphics() = default;
+    explicit TMVButtonGraphics(std::string AStyleName) : StyleName(std::move(AStyleName)) {}
+    TMVButtonGraphics(const TMVButtonGraphics&) = delete;
+    TMVButtonGraphics& operator=(const TMVButtonGraphics&) = delete;
+    ~TMVButtonGraphics();
+
+    std::string StyleName;
+    bool Initialized = false;
+    bool Complete = false;
+    // Grouped by slice in slice order; each group holds the four states in state order.
+    std::array<std::unique_ptr<TBitmap32>, ButtonSliceCount * ButtonStateCount> Slices;
+
+    // The piece (slice, state); null while the record is not initialised.
+    TBitmap32* Piece(TMVButtonSlice Slice, TMVButtonState State) const {
+        return Slices[Slice * ButtonStateCount + State].get();
+    }
+};
+
+// Every record InitializeButtonGraphics worked on, in the order of first initialisation. Exists
+// while the unit is started; empty outside.
+const std::vector<TMVButtonGraphics*>& ButtonGraphicsList();
+// The unit's one record, style "web"; every button refers to it.
+TMVButtonGraphics& DefaultButtonGraphics();
+
+// Loads the style once: later calls return at once, also after an incomplete load. Loading stops
+// at the first piece that is missing or cannot be decoded; the pieces after it are not read.
+void InitializeButtonGraphics(TMVButtonGraphics& Graphics);
+// Frees the bitmaps of every initialised record in the list; the list keeps its entries and
+// Complete keeps its value.
+void FreeAllButtonGraphics();
+
+// Draws the nine pieces of State over Target (W × H = Target's size): corners unscaled, the
+// edges stretched along their side, the centre both ways, all blended.
+void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target);
+
+// The press state.
+enum TButtonState : std::uint8_t { bsUp, bsDisabled, bsDown, bsExclusive };
+// Stored and published; painting always puts the glyph left of the caption.
+enum TButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+const TEnumNames& EnumNamesOf(TButtonLayout);
+
+class TMVButton;
+
+// The hidden focus proxy: a real push button on the skinned button's parent, kept out of sight,
+// that carries tab order, tab stop, enabled state, caption, Default, Cancel and the accelerator.
+// Whatever activates it ends in its click, which the skinned button turns into its own.
+class TFocusButton : public TButton {
+  public:
+    explicit TFocusButton(TComponent* AOwner);
+    TMVButton* FOwnerButton = nullptr;
+
+  protected:
+    void Dispatch(TMessage& Message) override;
+};
+
+// TMVButton: a windowless push button whose face is the nine-slice skin of its state, or, when
+// Flat (or when its skin set is incomplete, for good), a transparent face with a thin edge while
+// hot or pressed. Content: an optional PNG glyph, the caption and, with a drop-down menu, a small
+// arrow, centred as one row. Every paint composes the face off-screen over the parent's
+// background and copies it in one step.
+class TMVButton : public TGraphicControl {
+  public:
+    explicit TMVButton(TComponent* AOwner);
+    ~TMVButton() override;
+
+    static const TClassInfo& ClassInfo();
+
+    bool AllowAllUp() const { return FAllowAllUp; }
+    bool AutoWidth() const { return FAutoWidth; }
+    void SetAutoWidth(bool Value);
+    bool Down() const { return FDown; }
+    TPopupMenu* DropdownMenu() const { return FDropdownMenu; }
+    // Store and repaint, without comparing. The button watches the menu and forgets it when the
+    // menu is destroyed.
+    void SetDropdownMenu(TPopupMenu* Value);
+    void SetAllowAllUp(bool Value);
+    // Ignored without a group, and when it would release the latched button of a group that
+    // does not allow all up.
+    void SetDown(bool Value);
+    void SetGroupIndex(int Value);
+    void Click() override;
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool Value);
+    const std::string& GlyphFileName() const { return FGlyphFileName; }
+    void SetGlyphFileName(const std::string& Value);
+    int GroupIndex() const { return FGroupIndex; }
+    TButtonLayout Layout() const { return FLayout; }
+    void SetLayout(TButtonLayout Value);
+    int Margin() const { return FMargin; }
+    // Values below -1 are ignored.
+    void SetMargin(int Value);
+    int Spacing() const { return FSpacing; }
+    void SetSpacing(int Value);
+
+    // Read through the proxy while it exists, the stored copies otherwise; none repaints.
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+    bool Default() const;
+    void SetDefault(bool Value);
+    bool Cancel() const;
+    void SetCancel(bool Value);
+
+    // Read-only views of the state painting uses.
+    TFocusButton* FocusButton() const { return FFocusButton; }
+    bool ShowsFocus() const { return FFocused; }
+    bool ShowAccelChar() const { return FShowAccelChar; }
+    TButtonState State() const { return FState; }
+    bool MouseInControl() const { return FMouseInControl; }
+    const TBitmap32& Glyph() const { return *FGlyph; }
+
+    // Moves R (keeping its size) to the centre of Bounds along the chosen axes.
+    static void CenterRect(TRect& R, const TRect& Bounds, bool Horizontal, bool Vertical);
+    // Nine opaque pixels of Color forming a downward triangle 5 wide and 3 high at (X, Y).
+    static void DrawDropdownArrow(TBitmap32& Bitmap, int X, int Y, TColor32 Color);
+
+    // Only invalidates: state changes are coalesced into the next paint.
+    void Repaint() override;
+
+  protected:
+    void Paint() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Dispatch(TMessage& Message) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+  private:
+    friend class TFocusButton;
+    void FocusButtonEnter();
+    void FocusButtonExit();
+    void FocusButtonClick();
+    void UpdateProxy();
+    void UpdateTracking();
+    void UpdateExclusive();
+    void ShowDropdownMenu();
+    void CMMouseEnter(TMessage& Message);
+    void CMMouseLeave(TMessage& Message);
+    void CMButtonPressed(TMessage& Message);
+    void WMLButtonDblClk(TMessage& Message);
+    void HoverTmrFired();
+    void DropdownTmrFired();
+    // The row just below the button counts as inside.
+    bool InsideForRelease(int X, int Y) const;
+
+    void LoadGlyph();
+    // Whether alignment, anchors or constraints keep the width from following the content.
+    bool WidthIsHeld(int NewWidth) const;
+    void DrawContent(TBitmap32& B, TRect P, TMVButtonState Visual);
+
+    int FGroupIndex = 0;
+    bool FDown = false;
+    bool FDragging = false;
+    bool FAllowAllUp = false;
+    TButtonLayout FLayout = blGlyphLeft;
+    int FSpacing = 4;
+    int FMargin = -1;
+    bool FMouseInControl = false;
+    TPopupMenu* FDropdownMenu = nullptr;
+    std::unique_ptr<TBitmap32> FGlyph;
+    std::string FGlyphFileName;
+    bool FMenuShowing = false;
+    bool FAutoWidth = false;
+    bool FFocused = false;
+    bool FShowAccelChar = true;
+    bool FFlat = false;
+    TMVButtonGraphics* FGraphics = nullptr;
+    TButtonState FState = bsUp;
+    TFocusButton* FFocusButton = nullptr;  // owned as a component; cleared when it goes
+    bool FUIStateQueried = false;
+    bool FTabStop = true;
+    std::int16_t FTabOrder = 0;
+    bool FCancel = false;
+    bool FDefault = false;
+    std::unique_ptr<TTimer> FDropdownTmr;
+    std::unique_ptr<TTimer> FHoverTmr;
+};
+
+// The unit's bodies for the package: start-up creates the list and resets the "web" record,
+// shutdown frees every loaded set and the list.
+TPackageUnit MVButtonUnit();
+
+}  // namespace morvane

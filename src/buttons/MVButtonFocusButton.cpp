@@ -1,0 +1,89 @@
+// The hidden focus proxy and the properties the skinned button routes through it.
+
+#include "buttons/MVButton.h"
+#include "foundation/MVHelper.h"
+#include "gui/Messages.h"
+
+namespace morvane {
+
+TFocusButton::TFocusButton(TComponent* AOwner) : TButton(AOwner) {}
+
+// Alt shows the accelerator underline: the system tells the proxy, the proxy its owner.
+void TFocusButton::Dispatch(TMessage& Message) {
+    TButton::Dispatch(Message);
+    if (Message.Msg != WM_UPDATEUISTATE || !FOwnerButton) return;
+    const unsigned Action = Message.WParam & 0xFFFF, Flags = (Message.WParam >> 16) & 0xFFFF;
+    if (Flags & UISF_HIDEACCEL) {
+        FOwnerButton->FShowAccelChar = Action == UIS_CLEAR;
+        FOwnerButton->Repaint();
+    }
+}
+
+int TMVButton::TabOrder() const {
+    return FFocusButton ? FFocusButton->TabOrder() : FTabOrder;
+}
+
+void TMVButton::SetTabOrder(int Value) {
+    FTabOrder = static_cast<std::int16_t>(Value);
+    if (FFocusButton) FFocusButton->SetTabOrder(Value);
+}
+
+void TMVButton::SetTabStop(bool Value) {
+    FTabStop = Value;
+    if (FFocusButton) FFocusButton->SetTabStop(Value);
+}
+
+bool TMVButton::Default() const {
+    return FFocusButton ? FFocusButton->Default() : FDefault;
+}
+
+void TMVButton::SetDefault(bool Value) {
+    FDefault = Value;
+    if (FFocusButton) FFocusButton->SetDefault(Value);
+}
+
+bool TMVButton::Cancel() const {
+    return FFocusButton ? FFocusButton->Cancel() : FCancel;
+}
+
+void TMVButton::SetCancel(bool Value) {
+    FCancel = Value;
+    if (FFocusButton) FFocusButton->SetCancel(Value);
+}
+
+// At paint: the proxy follows the button to its parent with the stored tab order, and the
+// keyboard-cue state is asked once.
+void TMVButton::UpdateProxy() {
+    if (!FFocusButton) return;
+    if (FFocusButton->Parent() != Parent()) {
+        FFocusButton->SetParent(Parent());
+        FFocusButton->SetTabOrder(FTabOrder);
+        FTabOrder = static_cast<std::int16_t>(FFocusButton->TabOrder());
+    }
+    if (FUIStateQueried || !Parent()) return;
+    FUIStateQueried = true;
+    if (CurrentOS >= 5) {
+        const LRESULT State = SendMessage(FFocusButton->Handle(), WM_QUERYUISTATE);
+        FShowAccelChar = (State & UISF_HIDEACCEL) == 0;
+    }
+}
+
+void TMVButton::FocusButtonEnter() {
+    FFocused = true;
+    Repaint();
+}
+
+void TMVButton::FocusButtonExit() {
+    FFocused = false;
+    Repaint();
+}
+
+void TMVButton::FocusButtonClick() {
+    if (FFocusButton && FFocusButton->CanFocus()) FFocusButton->SetFocus();
+    if (FDropdownMenu)
+        ShowDropdownMenu();
+    else
+        Click();
+}
+
+}  // namespace morvane

@@ -1,0 +1,200 @@
+// The button under the user's hands: hover with its poll, press and click, latched groups,
+// double clicks and the drop-down menu with its re-open guard.
+
+#include <gmock/gmock.h>
+
+#include "buttons/MVButton.h"
+#include "foundation/MVPackage.h"
+#include "gui/GuiFixture.h"
+#include "gui/Menus.h"
+
+namespace morvane {
+namespace {
+
+class ButtonBehaviourTest : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        MorvanePackage().Load();
+        Form = new TForm(&Application());
+        Form->SetBounds(0, 0, 400, 200);
+        Form->Show();
+        PumpIdle();
+    }
+    void TearDown() override {
+        GuiTest::TearDown();
+        MorvanePackage().Unload();
+    }
+    TMVButton* Add(int Left, int Group = 0) {
+        auto* B = new TMVButton(Form);
+        B->SetParent(Form);
+        B->SetBounds(Left, 20, 80, 30);
+        B->SetGroupIndex(Group);
+        B->OnClick = [this, B](TObject*) { Log.push_back("click " + std::to_string(B->Left())); };
+        B->OnDblClick = [this, B](TObject*) { Log.push_back("dbl " + std::to_string(B->Left())); };
+        PumpIdle();
+        return B;
+    }
+    TForm* Form = nullptr;
+    std::vector<std::string> Log;
+};
+
+using ::testing::ElementsAre;
+
+TEST_F(ButtonBehaviourTest, ReleaseInsideClicksAndReleaseOutsideDoesNot) {
+    TMVButton* B = Add(20);
+    Input().MoveTo(*B);
+    Input().Press();
+    EXPECT_EQ(B->State(), bsDown);
+    Input().Release();
+    EXPECT_EQ(B->State(), bsUp);
+    EXPECT_THAT(Log, ElementsAre("click 20"));
+
+    // The row just below the button still counts as inside.
+    Input().Press();
+    Input().MoveTo(*B, {10, 30});
+    EXPECT_EQ(B->State(), bsDown);
+    Input().MoveTo(*B, {10, 31});
+    EXPECT_EQ(B->State(), bsUp);
+    Input().Release();
+    EXPECT_THAT(Log, ElementsAre("click 20"));
+    EXPECT_EQ(B->State(), bsUp);
+}
+
+TEST_F(ButtonBehaviourTest, HoverPollAloneClearsTheHotLook) {
+    TMVButton* B = Add(20);
+    Input().MoveTo(*B);
+    EXPECT_TRUE(B->MouseInControl());
+    PumpIdle();  // the paint starts the poll
+    Input().WarpCursor({300, 150});
+    AdvanceTime(9);
+    EXPECT_TRUE(B->MouseInControl());
+    AdvanceTime(1);
+    EXPECT_FALSE(B->MouseInControl());
+}
+
+TEST_F(ButtonBehaviourTest, GroupLatchesOneButtonAndAllowAllUpLetsItGo) {
+    TMVButton* A = Add(20, 1);
+    TMVButton* B = Add(110, 1);
+    TMVButton* C = Add(200, 1);
+    Input().Click(*A);
+    EXPECT_TRUE(A->Down());
+    EXPECT_EQ(A->State(), bsExclusive);
+    Input().Click(*B);
+    EXPECT_FALSE(A->Down());
+    EXPECT_TRUE(B->Down());
+    AdvanceTime(1000);  // far enough apart not to be a double click
+    Input().Click(*B);  // cannot be released without AllowAllUp
+    EXPECT_TRUE(B->Down());
+
+    C->SetAllowAllUp(true);  // the group copies it
+    EXPECT_TRUE(A->AllowAllUp());
+    AdvanceTime(1000);
+    Input().Click(*B);
+    EXPECT_FALSE(B->Down());
+    EXPECT_FALSE(A->Down() || C->Down());
+    EXPECT_THAT(Log, ElementsAre("click 20", "click 110", "click 110", "click 110"));
+}
+
+TEST_F(ButtonBehaviourTest, DownNeedsAGroup) {
+    TMVButton* B = Add(20);
+    B->SetDown(true);
+    EXPECT_FALSE(B->Down());
+}
+
+TEST_F(ButtonBehaviourTest, DoubleClickReportsOnlyOnALatchedButton) {
+    TMVButton* Plain = Add(20);
+    TMVButton* Latched = Add(110, 2);
+    Input().DoubleClick(*Plain, {10, 10});
+    EXPECT_THAT(Log, ElementsAre("click 20", "click 20"));
+    Log.clear();
+    Latched->SetAllowAllUp(true);
+    Input().DoubleClick(*Latched, {10, 10});
+    // First click latches it; the second press finds it down and reports the double click.
+    EXPECT_THAT(Log, ElementsAre("click 110", "dbl 110", "click 110"));
+}
+
+// While the menu is open the scripted user acts from a timer, as the menu's loop runs timers.
+TEST_F(ButtonBehaviourTest, DropdownOpensUnderTheButtonPressedAndOpensAgainAfterTheGuard) {
+    TMVButton* B = Add(20);
+    auto* Menu = new TPopupMenu(Form);
+    auto* Item = new TMenuItem(Menu);
+    Item->SetCaption("One");
+    Menu->Items()->Add(Item);
+    B->SetDropdownMenu(Menu);
+    int Opened = 0;
+    Menu->OnPopup = [&](TObject*) { ++Opened; };
+    std::vector<TButtonState> WhileOpen;
+    TTimer User(nullptr);
+    User.SetInterval(5);
+    User.OnTimer = [&](TObject*) {
+        if (Menu->OpenLevelCount() == 0) return;
+        WhileOpen.push_back(B->State());
+        Menu->CloseMenu();
+    };
+
+    Input().Click(*B);
+    EXPECT_EQ(Opened, 1);
+    EXPECT_THAT(WhileOpen, ElementsAre(bsDown));
+    EXPECT_EQ(Menu->PopupPoint(), B->ClientToScreen({0, 30}));
+    EXPECT_EQ(B->State(), bsUp);
+
+    AdvanceTime(1000);  // the 1-ms guard has fired: a new press opens it again
+    Input().Click(*B);
+    EXPECT_EQ(Opened, 2);
+    EXPECT_TRUE(Log.empty());  // a drop-down button never clicks
+}
+
+TEST_F(ButtonBehaviourTest, PressedContentSitsOnePixelRightAndDown) {
+    TMVButton* B = Add(20);
+    B->SetCaption("Press");
+    B->Font().SetColor(clBlack);
+    B->SetFlat(true);  // the same background pressed and not: only the content moves
+    PumpIdle();
+    auto Up = FormPixels(*Form);
+    Input().MoveTo(*B);
+    Input().Press();
+    PumpIdle();
+    auto Down = FormPixels(*Form);
+    Input().Release();
+    // The caption's dark pixels, well inside the face, moved by (1, 1).
+    int Dark = 0;
+    for (int Y = 28; Y < 42; ++Y)
+        for (int X = 30; X < 90; ++X) {
+            if ((Up->Pixel(X, Y) & 0xFF) >= 0x40) continue;
+            ++Dark;
+            EXPECT_EQ(Down->Pixel(X + 1, Y + 1), Up->Pixel(X, Y)) << X << "," << Y;
+        }
+    EXPECT_GT(Dark, 0);
+}
+
+TEST_F(ButtonBehaviourTest, AClickHandlerMayDestroyTheButton) {
+    TMVButton* B = Add(20);
+    B->OnClick = [B](TObject*) { delete B; };
+    Input().Click(*B);
+    EXPECT_EQ(Form->ControlCount(), 0);
+}
+
+TEST_F(ButtonBehaviourTest, SpaceOnTheFocusedButtonOpensItsMenu) {
+    TMVButton* B = Add(20);
+    auto* Menu = new TPopupMenu(Form);
+    auto* Item = new TMenuItem(Menu);
+    Item->SetCaption("One");
+    Menu->Items()->Add(Item);
+    B->SetDropdownMenu(Menu);
+    int Opened = 0;
+    Menu->OnPopup = [&](TObject*) { ++Opened; };
+    TTimer User(nullptr);
+    User.SetInterval(5);
+    User.OnTimer = [&](TObject*) {
+        if (Menu->OpenLevelCount() != 0) Menu->CloseMenu();
+    };
+    B->FocusButton()->SetFocus();
+    PumpIdle();
+    Input().PressKey(VK_SPACE);
+    EXPECT_EQ(Opened, 1);
+    EXPECT_TRUE(Log.empty());
+}
+
+}  // namespace
+}  // namespace morvane

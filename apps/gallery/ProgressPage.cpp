@@ -24,7 +24,7 @@ constexpr int kBarHeight = 22;
 constexpr int kRunningHeight = 128, kDrivenHeight = 108;
 
 constexpr TColor kTrack = RGB(232, 235, 240);   // the part not reached yet
-constexpr TColor kDarkTrack = RGB(62, 70, 84);  // behind the upright bars' white captions
+constexpr TColor kDarkTrack = RGB(62, 70, 84);  // behind white captions and shadowed text
 constexpr TColor kBlueStart = RGB(30, 84, 176), kBlueEnd = RGB(92, 156, 240);
 constexpr TColor kGreen = RGB(46, 164, 79), kAmber = RGB(242, 183, 38), kRed = RGB(218, 62, 52);
 constexpr TColor kTealStart = RGB(0, 118, 122), kTealEnd = RGB(72, 200, 188);
@@ -93,6 +93,7 @@ void BuildHorizontalBars(TWinControl& Page) {
     TALProgressBar* shadowed =
         AddBar(*card, {cs1Color, {palette::Accent}}, Padding, y + 18, kBarWidth, kBarHeight);
     shadowed->SetFontShadow(true);
+    shadowed->SetBackgroundColor(kDarkTrack);
     shadowed->Font().SetColor(clWhite);
     shadowed->Font().SetStyle(TFontStyles{});
     shadowed->SetPosTextPrefix("Uploaded ");

@@ -137,7 +137,7 @@ class TBackendSession {
 
 int RunGallery(const TOptions& options) {
     const bool display = UseDisplay(options);
-    TPackageSession package;
+    [[maybe_unused]] TPackageSession package;
     std::unique_ptr<IBackend> backend;
     THeadlessBackend* headless = nullptr;
 #ifdef MORVANE_HAS_SDL

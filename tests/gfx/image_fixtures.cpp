@@ -21,19 +21,6 @@ void CollectPng(png_structp png, png_bytep data, size_t length) {
     out->insert(out->end(), data, data + length);
 }
 
-int Channels(int colorType) {
-    switch (colorType) {
-        case PNG_COLOR_TYPE_GRAY:
-        case PNG_COLOR_TYPE_PALETTE:
-            return 1;
-        case PNG_COLOR_TYPE_GRAY_ALPHA:
-            return 2;
-        case PNG_COLOR_TYPE_RGB:
-            return 3;
-        default:
-            return 4;
-    }
-}
 
 // One row in the file's layout: samples packed most significant bits first, 16-bit samples
 // big-endian.
@@ -55,6 +42,20 @@ TBytes PackRow(const std::uint16_t* samples, int count, int depth) {
 }
 
 }  // namespace
+
+int Channels(int colorType) {
+    switch (colorType) {
+        case PNG_COLOR_TYPE_GRAY:
+        case PNG_COLOR_TYPE_PALETTE:
+            return 1;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            return 2;
+        case PNG_COLOR_TYPE_RGB:
+            return 3;
+        default:
+            return 4;
+    }
+}
 
 TBytes WritePngSamples(const TPngLayout& layout, const std::vector<std::uint16_t>& samples) {
     const int perRow = layout.Width * Channels(layout.ColorType);

@@ -30,6 +30,9 @@ struct TPngLayout {
     std::vector<png_byte> PaletteAlpha;            // tRNS of a palette image
     std::optional<png_color_16> TransparentColor;  // tRNS of a grey or RGB image
 };
+// Samples per pixel of a PNG colour type.
+int Channels(int colorType);
+
 TBytes WritePngSamples(const TPngLayout& layout, const std::vector<std::uint16_t>& samples);
 
 // An 8-bit RGBA PNG of the pixels (0xAARRGGBB), written by libpng.

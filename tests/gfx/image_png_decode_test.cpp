@@ -20,19 +20,6 @@ struct TDecodeCase {
     bool TransparentColor = false;  // grey and RGB images: tRNS colour of pixel (0, 0)
 };
 
-int ChannelCount(int colorType) {
-    switch (colorType) {
-        case PNG_COLOR_TYPE_GRAY:
-        case PNG_COLOR_TYPE_PALETTE:
-            return 1;
-        case PNG_COLOR_TYPE_GRAY_ALPHA:
-            return 2;
-        case PNG_COLOR_TYPE_RGB:
-            return 3;
-        default:
-            return 4;
-    }
-}
 
 // A sample value in 0 .. 2^depth - 1 that varies along x, y and the channel; small depths
 // repeat values, so tRNS colours are met more than once.
@@ -98,7 +85,7 @@ TEST(PngDecode, EveryColourTypeAndDepthGivesExactArgb) {
         if (c.PaletteAlpha)
             for (int i = 0; i < paletteSize / 2; ++i)
                 layout.PaletteAlpha.push_back(PaletteAlphaOf(i));
-        const int channels = ChannelCount(c.ColorType);
+        const int channels = Channels(c.ColorType);
         std::vector<std::uint16_t> samples;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)

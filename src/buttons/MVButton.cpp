@@ -72,7 +72,7 @@ const TClassInfo& TMVButton::ClassInfo() {
                          prop::Bool("Default", &C::Default, &C::SetDefault),
                          prop::Int("TabOrder", &C::TabOrder, &C::SetTabOrder),
                          prop::Bool("TabStop", &C::TabStop, &C::SetTabStop),
-                         prop::Str("GlyphFileName", &C::GlyphFileName, &C::SetGlyphFileName),
+                         prop::Str("GlyphFileName", &C::GlyphFileName, &C::SetGlyphFileName, ""),
                      });
     return Info;
 }
@@ -110,6 +110,12 @@ void TMVButton::SetMargin(int Value) {
 void TMVButton::SetGlyphFileName(const std::string& Value) {
     FGlyphFileName = Value;
     LoadGlyph();
+}
+
+void TMVButton::SetGraphics(TMVButtonGraphics* Value) {
+    if (!Value || Value == FGraphics) return;
+    FGraphics = Value;
+    Repaint();
 }
 
 void TMVButton::SetDropdownMenu(TPopupMenu* Value) {

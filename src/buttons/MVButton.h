@@ -85,7 +85,8 @@ void InitializeButtonGraphics(TMVButtonGraphics& Graphics);
 void FreeAllButtonGraphics();
 
 // Draws the nine pieces of State over Target (W × H = Target's size): corners unscaled, the
-// edges stretched along their side, the centre both ways, all blended.
+// edges stretched along their side, the centre both ways, all blended. A state whose pieces do
+// not exist (a record that is not initialised) draws nothing.
 void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target);
 
 // The press state.
@@ -156,6 +157,12 @@ class TMVButton : public TGraphicControl {
     void SetDefault(bool Value);
     bool Cancel() const;
     void SetCancel(bool Value);
+
+    // The skin set the button paints from; every button starts with DefaultButtonGraphics. A
+    // host may declare its own records (another style, or one loaded elsewhere) and refer
+    // buttons to them; the record must outlive the buttons that use it. Null is ignored.
+    TMVButtonGraphics& Graphics() const { return *FGraphics; }
+    void SetGraphics(TMVButtonGraphics* Value);
 
     // Read-only views of the state painting uses.
     TFocusButton* FocusButton() const { return FFocusButton; }

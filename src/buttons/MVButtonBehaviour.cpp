@@ -177,7 +177,7 @@ void TMVButton::SetAllowAllUp(bool Value) {
 void TMVButton::UpdateExclusive() {
     if (FGroupIndex == 0 || !Parent()) return;
     TMessage Message{CM_BUTTONPRESSED, WPARAM(FGroupIndex),
-                     LPARAM(reinterpret_cast<intptr_t>(this)), 0};
+                     LPARAM(reinterpret_cast<intptr_t>(static_cast<TObject*>(this))), 0};
     Parent()->Broadcast(Message);
 }
 

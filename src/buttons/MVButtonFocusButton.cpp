@@ -19,8 +19,10 @@ void TFocusButton::Dispatch(TMessage& Message) {
     }
 }
 
+// Until the first paint gives the proxy a parent it has no place in a tab list (it would read
+// -1); the stored value is the answer then, so a form written before that keeps it.
 int TMVButton::TabOrder() const {
-    return FFocusButton ? FFocusButton->TabOrder() : FTabOrder;
+    return FFocusButton && FFocusButton->Parent() ? FFocusButton->TabOrder() : FTabOrder;
 }
 
 void TMVButton::SetTabOrder(int Value) {

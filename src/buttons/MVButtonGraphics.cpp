@@ -70,6 +70,8 @@ void FreeAllButtonGraphics() {
 }
 
 void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target) {
+    for (int Slice = 0; Slice < ButtonSliceCount; ++Slice)
+        if (!Graphics.Piece(TMVButtonSlice(Slice), State)) return;  // not initialised: no pieces
     auto P = [&](TMVButtonSlice Slice) -> const TBitmap32& {
         return *Graphics.Piece(Slice, State);
     };

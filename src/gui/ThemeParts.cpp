@@ -12,8 +12,8 @@ namespace {
 // Part numbers of the usual theme classes.
 constexpr int BP_PUSHBUTTON = 1, BP_CHECKBOX = 3;
 constexpr int EP_EDITTEXT = 1;
-constexpr int SBP_ARROWBTN = 1, SBP_THUMBBTNHORZ = 2, SBP_THUMBBTNVERT = 3, SBP_LOWERTRACKHORZ = 4,
-              SBP_UPPERTRACKHORZ = 5, SBP_LOWERTRACKVERT = 6, SBP_UPPERTRACKVERT = 7;
+// The scroll bar's track parts (4 to 7) all draw as the track.
+constexpr int SBP_ARROWBTN = 1, SBP_THUMBBTNHORZ = 2, SBP_THUMBBTNVERT = 3;
 // Push button states; the other parts count normal, hot, pressed, disabled from 1.
 constexpr int PBS_DISABLED = 4, PBS_DEFAULTED = 5;
 constexpr int ETS_HOT = 2, ETS_SELECTED = 3, ETS_DISABLED = 4, ETS_FOCUSED = 5;

@@ -35,8 +35,19 @@ class ButtonBehaviourTest : public GuiTest {
         PumpIdle();
         return B;
     }
+    // A one-item drop-down menu for B that counts how often it opens.
+    TPopupMenu* AttachMenu(TMVButton& B) {
+        auto* Menu = new TPopupMenu(Form);
+        auto* Item = new TMenuItem(Menu);
+        Item->SetCaption("One");
+        Menu->Items()->Add(Item);
+        B.SetDropdownMenu(Menu);
+        Menu->OnPopup = [this](TObject*) { ++Opened; };
+        return Menu;
+    }
     TForm* Form = nullptr;
     std::vector<std::string> Log;
+    int Opened = 0;
 };
 
 using ::testing::ElementsAre;
@@ -73,6 +84,28 @@ TEST_F(ButtonBehaviourTest, HoverPollAloneClearsTheHotLook) {
     EXPECT_FALSE(B->MouseInControl());
 }
 
+// A mouse-enter lights the button only when nothing holds the mouse elsewhere: not while the
+// form is disabled (behind a modal dialog), nor while another control has captured the mouse.
+TEST_F(ButtonBehaviourTest, EnterIsIgnoredOnADisabledFormAndWhileTheMouseIsCaptured) {
+    TMVButton* B = Add(20);
+    TMVButton* Other = Add(110);
+    auto Enter = [&] {
+        B->Perform(CM_MOUSEENTER, 0, reinterpret_cast<LPARAM>(B));
+        const bool Hot = B->MouseInControl();
+        B->Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(B));
+        return Hot;
+    };
+    EXPECT_TRUE(Enter());
+    Form->SetEnabled(false);
+    EXPECT_FALSE(Enter());
+    Form->SetEnabled(true);
+    SetCaptureControl(Other);
+    EXPECT_FALSE(Enter());
+    SetCaptureControl(nullptr);
+    B->SetDragMode(dmAutomatic);
+    EXPECT_FALSE(Enter());
+}
+
 TEST_F(ButtonBehaviourTest, GroupLatchesOneButtonAndAllowAllUpLetsItGo) {
     TMVButton* A = Add(20, 1);
     TMVButton* B = Add(110, 1);
@@ -96,6 +129,17 @@ TEST_F(ButtonBehaviourTest, GroupLatchesOneButtonAndAllowAllUpLetsItGo) {
     EXPECT_THAT(Log, ElementsAre("click 20", "click 110", "click 110", "click 110"));
 }
 
+TEST_F(ButtonBehaviourTest, AGroupBroadcastFromAnotherKindOfControlIsIgnored) {
+    TMVButton* A = Add(20, 1);
+    A->SetDown(true);
+    TButton Foreign(Form);
+    Foreign.SetParent(Form);
+    TMessage Message{CM_BUTTONPRESSED, 1,
+                     LPARAM(reinterpret_cast<intptr_t>(static_cast<TObject*>(&Foreign))), 0};
+    Form->Broadcast(Message);
+    EXPECT_TRUE(A->Down());
+}
+
 TEST_F(ButtonBehaviourTest, DownNeedsAGroup) {
     TMVButton* B = Add(20);
     B->SetDown(true);
@@ -117,13 +161,7 @@ TEST_F(ButtonBehaviourTest, DoubleClickReportsOnlyOnALatchedButton) {
 // While the menu is open the scripted user acts from a timer, as the menu's loop runs timers.
 TEST_F(ButtonBehaviourTest, DropdownOpensUnderTheButtonPressedAndOpensAgainAfterTheGuard) {
     TMVButton* B = Add(20);
-    auto* Menu = new TPopupMenu(Form);
-    auto* Item = new TMenuItem(Menu);
-    Item->SetCaption("One");
-    Menu->Items()->Add(Item);
-    B->SetDropdownMenu(Menu);
-    int Opened = 0;
-    Menu->OnPopup = [&](TObject*) { ++Opened; };
+    TPopupMenu* Menu = AttachMenu(*B);
     std::vector<TButtonState> WhileOpen;
     TTimer User(nullptr);
     User.SetInterval(5);
@@ -143,6 +181,40 @@ TEST_F(ButtonBehaviourTest, DropdownOpensUnderTheButtonPressedAndOpensAgainAfter
     Input().Click(*B);
     EXPECT_EQ(Opened, 2);
     EXPECT_TRUE(Log.empty());  // a drop-down button never clicks
+}
+
+// The press that closes the menu comes back to the button after Popup has returned, before the
+// 1-ms guard has fired: it must not open the menu again. Once the guard fired, a press does.
+TEST_F(ButtonBehaviourTest, ThePressThatClosesTheMenuDoesNotReopenIt) {
+    TMVButton* B = Add(20);
+    TPopupMenu* Menu = AttachMenu(*B);
+    bool ClosedByPress = false;
+    TTimer User(nullptr);
+    User.SetInterval(5);
+    User.OnTimer = [&](TObject*) {
+        if (Menu->OpenLevelCount() == 0) return;
+        if (ClosedByPress) return Menu->CloseMenu();
+        ClosedByPress = true;
+        Input().Release();  // the press that opened the menu ends
+        Input().Press();    // and a new one on the button closes it
+    };
+
+    AdvanceTime(1);  // the guard's first tick after construction only disarms it
+    Input().MoveTo(*B);
+    Input().Press();
+    EXPECT_TRUE(ClosedByPress);
+    EXPECT_EQ(Menu->OpenLevelCount(), 0);
+    EXPECT_EQ(Opened, 1);
+    EXPECT_EQ(B->State(), bsUp);  // the closing press left the face up
+    Input().Release();
+    EXPECT_EQ(Opened, 1);
+    EXPECT_TRUE(Log.empty());
+
+    AdvanceTime(1);  // the guard fires on the next tick
+    Input().Press();
+    EXPECT_EQ(Opened, 2);
+    Input().Release();
+    EXPECT_TRUE(Log.empty());
 }
 
 TEST_F(ButtonBehaviourTest, PressedContentSitsOnePixelRightAndDown) {
@@ -177,13 +249,7 @@ TEST_F(ButtonBehaviourTest, AClickHandlerMayDestroyTheButton) {
 
 TEST_F(ButtonBehaviourTest, SpaceOnTheFocusedButtonOpensItsMenu) {
     TMVButton* B = Add(20);
-    auto* Menu = new TPopupMenu(Form);
-    auto* Item = new TMenuItem(Menu);
-    Item->SetCaption("One");
-    Menu->Items()->Add(Item);
-    B->SetDropdownMenu(Menu);
-    int Opened = 0;
-    Menu->OnPopup = [&](TObject*) { ++Opened; };
+    TPopupMenu* Menu = AttachMenu(*B);
     TTimer User(nullptr);
     User.SetInterval(5);
     User.OnTimer = [&](TObject*) {

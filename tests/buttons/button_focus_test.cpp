@@ -104,7 +104,8 @@ TEST_F(ButtonFocusTest, DisabledProxyLeavesTheTabOrderAndAHiddenOneStays) {
 TEST_F(ButtonFocusTest, TabOrderSetWithoutParentIsAppliedAtTheFirstPaint) {
     auto* B = new TMVButton(Form);
     B->SetTabOrder(0);
-    EXPECT_EQ(B->TabOrder(), -1);  // the proxy has no parent yet
+    EXPECT_EQ(B->TabOrder(), 0);  // the stored value while the proxy has no parent
+    EXPECT_EQ(B->FocusButton()->TabOrder(), -1);
     B->SetParent(Form);
     B->SetBounds(20, 20, 80, 30);
     ShowForm();

@@ -168,6 +168,10 @@ TEST(ButtonFace, NineSliceRulePlacesCornersAndStretchesEdges) {
     EXPECT_EQ(Narrow.Pixel(0, 0), Colors[bsliceTL]);
     EXPECT_EQ(Narrow.Pixel(2, 0), Colors[bsliceTR]);
     EXPECT_EQ(Narrow.Pixel(1, 4), Colors[bsliceMR]);
+
+    // A state without pieces (here "hot", never created) draws nothing.
+    DrawButtonFace(G, btstHot, Target);
+    EXPECT_EQ(Target.Pixel(5, 4), Colors[bsliceMM]);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // drop-down arrow and the disabled look.
 
 #include <filesystem>
+#include <fstream>
 
 #include "buttons/MVButton.h"
 #include "foundation/MVPackage.h"
@@ -42,6 +43,49 @@ class ButtonPaintTest : public GuiTest {
         for (int Y = R.Top; Y < R.Bottom; ++Y)
             for (int X = R.Left; X < R.Right; ++X) N += (Pixels.Pixel(X, Y) | 0xFF000000u) == Color;
         return N;
+    }
+    // The button's pixels (at 20, 20) in a shot of the form.
+    static std::unique_ptr<TBitmap32> Crop(const TBitmap32& Pixels, int W = 100, int H = 30) {
+        auto Part = std::make_unique<TBitmap32>();
+        Part->SetSize(W, H);
+        for (int Y = 0; Y < H; ++Y)
+            for (int X = 0; X < W; ++X) Part->SetPixel(X, Y, Pixels.Pixel(20 + X, 20 + Y));
+        return Part;
+    }
+    static bool SamePixels(const std::unique_ptr<TBitmap32>& PA,
+                           const std::unique_ptr<TBitmap32>& PB) {
+        const TBitmap32 &A = *PA, &B = *PB;
+        if (A.Width() != B.Width() || A.Height() != B.Height()) return false;
+        for (int Y = 0; Y < A.Height(); ++Y)
+            for (int X = 0; X < A.Width(); ++X)
+                if ((A.Pixel(X, Y) | 0xFF000000u) != (B.Pixel(X, Y) | 0xFF000000u)) return false;
+        return true;
+    }
+    // A 100 × 30 face of State over the white form, faded halfway back to white when disabled,
+    // with Glyph (if any) drawn at (GlyphX, GlyphY) at GlyphAlpha first.
+    static std::unique_ptr<TBitmap32> ExpectedFace(TMVButtonState State, bool Faded,
+                                                   const TBitmap32* Glyph = nullptr, int GlyphX = 0,
+                                                   int GlyphY = 0, unsigned GlyphAlpha = 255) {
+        InitializeButtonGraphics(DefaultButtonGraphics());
+        TBitmap32 White;
+        White.SetSize(100, 30);
+        White.Clear(clWhite32);
+        auto Face = std::make_unique<TBitmap32>();
+        Face->Assign(White);
+        DrawButtonFace(DefaultButtonGraphics(), State, *Face);
+        if (Glyph) {
+            TBitmap32 G;
+            G.Assign(*Glyph);
+            G.SetDrawMode(dmBlend);
+            G.SetMasterAlpha(GlyphAlpha);
+            G.DrawTo(*Face, GlyphX, GlyphY);
+        }
+        if (Faded) {
+            White.SetDrawMode(dmBlend);
+            White.SetMasterAlpha(128);
+            White.DrawTo(*Face, 0, 0);
+        }
+        return Face;
     }
     TForm* Form = nullptr;
     TMVButton* Button = nullptr;
@@ -102,17 +146,17 @@ TEST_F(ButtonPaintTest, CaptionIsCentredInASixteenPixelBandWithoutGlyph) {
 }
 
 TEST_F(ButtonPaintTest, AutoWidthIsTheContentPlusTwelveAndNineMoreWithAnArrow) {
-    Button->SetCaption("Wide caption");
+    Button->SetCaption("Sche&dule");  // the marker takes no room
     TCanvas& Measure = Form->Canvas();
     Measure.Font().Assign(Button->Font());
-    const int CaptionWidth = Measure.TextExtent("Wide caption").cx;
+    ASSERT_EQ(Measure.TextExtent("Schedule").cx, 50);  // Tahoma 8
     Button->SetAutoWidth(true);
     Shot();
-    EXPECT_EQ(Button->Width(), CaptionWidth + 12);
+    EXPECT_EQ(Button->Width(), 62);
     TPopupMenu Menu(nullptr);
     Button->SetDropdownMenu(&Menu);
     Shot();
-    EXPECT_EQ(Button->Width(), CaptionWidth + 12 + 9);
+    EXPECT_EQ(Button->Width(), 71);
     Button->SetDropdownMenu(nullptr);
 }
 
@@ -160,6 +204,96 @@ TEST_F(ButtonPaintTest, DisabledSkinnedButtonHasAGreyFadedCaption) {
     Button->SetEnabled(true);
     Pixels = Shot();
     EXPECT_EQ(Button->State(), bsUp);
+}
+
+// Hot and focused before it was disabled: the face is the "dis" pieces faded halfway toward
+// the background, without the hot look and without the focus rectangle.
+TEST_F(ButtonPaintTest, DisabledButtonShowsTheDisPiecesFadedAndNoFocusRectangle) {
+    Button->SetTabStop(true);
+    Shot();
+    Button->FocusButton()->SetFocus();
+    Input().MoveTo(*Button);
+    ASSERT_TRUE(Button->MouseInControl());
+    ASSERT_TRUE(Button->ShowsFocus());
+    // Enabled, the hot face carries the focus rectangle and nothing else.
+    const auto Hot = Crop(*Shot()), HotFace = ExpectedFace(btstHot, false);
+    ASSERT_FALSE(SamePixels(Hot, HotFace));
+    for (int Y = 0; Y < 30; ++Y)
+        for (int X = 0; X < 100; ++X) {
+            const bool OnFocusRect = (X >= 3 && X < 97 && (Y == 3 || Y == 26)) ||
+                                     (Y >= 3 && Y < 27 && (X == 3 || X == 96));
+            if (!OnFocusRect) {
+                ASSERT_EQ(Hot->Pixel(X, Y), HotFace->Pixel(X, Y)) << X << "," << Y;
+            }
+        }
+    Button->SetEnabled(false);
+    EXPECT_TRUE(SamePixels(Crop(*Shot()), ExpectedFace(btstDis, true)));
+
+    Button->SetFlat(true);  // flat and disabled: no edge, only the background
+    EXPECT_EQ(Count(*Shot(), Rect(20, 20, 120, 50), clWhite32), 100 * 30);
+}
+
+TEST_F(ButtonPaintTest, DisabledSkinnedGlyphIsDrawnAtHalfOpacity) {
+    Button->SetGlyphFileName("glyph_gear.png");
+    const TBitmap32& Glyph = Button->Glyph();
+    ASSERT_GT(Glyph.Width(), 0);
+    // No caption: the glyph box (glyph + spacing 4) is centred in P = (2, 3, 98, 28).
+    const int GX = 2 + (96 - (Glyph.Width() + 4)) / 2, GY = 3 + (25 - Glyph.Height()) / 2;
+    EXPECT_TRUE(SamePixels(Crop(*Shot()), ExpectedFace(btstDef, false, &Glyph, GX, GY)));
+    Button->SetEnabled(false);
+    EXPECT_TRUE(SamePixels(Crop(*Shot()), ExpectedFace(btstDis, true, &Glyph, GX, GY, 128)));
+}
+
+TEST_F(ButtonPaintTest, GlyphStaysWhenTheNewNameIsEmptyOrCannotBeRead) {
+    const fs::path Dir = fs::temp_directory_path() / "mvbutton_paint_glyphs";
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+    fs::copy_file(fs::path(DefaultAppDataDir()) / "glyph_gear.png", Dir / "gear.png");
+    {
+        std::ofstream Bad(Dir / "bad.png", std::ios::binary);
+        Bad << "\x89PNG\r\n\x1a\n not really";
+    }
+    SetCurAppDataDir(Dir.string());
+    Button->SetGlyphFileName("gear.png");
+    const int W = Button->Glyph().Width();
+    ASSERT_GT(W, 0);
+    for (const char* Name : {"", "missing.png", "bad.png"}) {
+        Button->SetGlyphFileName(Name);
+        EXPECT_EQ(Button->Glyph().Width(), W) << Name;
+        EXPECT_EQ(Button->GlyphFileName(), Name);
+    }
+    fs::remove_all(Dir);
+}
+
+// Shown only while the keyboard cues are on, and never on a disabled button.
+TEST_F(ButtonPaintTest, AcceleratorIsUnderlinedOnlyWhileCuesShowAndTheButtonIsEnabled) {
+    Button->SetFlat(true);
+    Button->Font().SetColor(clBlack);
+    auto Draw = [&](const char* Caption, bool Enabled) {
+        Button->SetCaption(Caption);
+        Button->SetEnabled(Enabled);
+        return Crop(*Shot());
+    };
+    EXPECT_TRUE(SamePixels(Draw("&Save", true), Draw("Save", true)));
+    EXPECT_FALSE(Button->ShowAccelChar());  // the first paint learnt that the form hides cues
+    Input().KeyDown(VK_MENU);
+    PumpIdle();
+    EXPECT_TRUE(Button->ShowAccelChar());
+    EXPECT_FALSE(SamePixels(Draw("&Save", true), Draw("Save", true)));
+    EXPECT_TRUE(SamePixels(Draw("&Save", false), Draw("Save", false)));
+    Input().KeyUp(VK_MENU);
+}
+
+TEST_F(ButtonPaintTest, LayoutAndMarginAreStoredButChangeNoPixel) {
+    Button->SetCaption("Layout");
+    Button->SetGlyphFileName("glyph_gear.png");
+    const auto Before = Crop(*Shot());
+    Button->SetLayout(blGlyphTop);
+    Button->SetMargin(6);
+    Button->SetMargin(-2);  // below -1: ignored
+    EXPECT_EQ(Button->Layout(), blGlyphTop);
+    EXPECT_EQ(Button->Margin(), 6);
+    EXPECT_TRUE(SamePixels(Before, Crop(*Shot())));
 }
 
 }  // namespace

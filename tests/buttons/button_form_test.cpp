@@ -1,0 +1,98 @@
+// A button in a form file: what is stored, and what a form read back does with it.
+
+#include <gmock/gmock.h>
+
+#include "buttons/MVButton.h"
+#include "foundation/MVPackage.h"
+#include "gui/ClassRegistry.h"
+#include "gui/FormStream.h"
+#include "gui/GuiFixture.h"
+#include "gui/StandardProperties.h"
+
+namespace morvane {
+namespace {
+
+class ButtonFormTest : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        MorvanePackage().Load();
+        ClearClassRegistry();
+        RegisterStandardClasses();
+        RegisterClass<TMVButton>();
+    }
+    void TearDown() override {
+        ClearClassRegistry();
+        GuiTest::TearDown();
+        MorvanePackage().Unload();
+    }
+    static std::string PartOf(const std::string& Text, const std::string& Object) {
+        const auto Begin = Text.find("object " + Object);
+        return Text.substr(Begin, Text.find("end", Begin) - Begin);
+    }
+};
+
+TEST_F(ButtonFormTest, DeclaredDefaultsStayOutAndTheRestComesBack) {
+    TForm Form(&Application());
+    Form.SetName("MainForm");
+    auto Make = [&](const char* Name, int Left) {
+        auto* B = new TMVButton(&Form);
+        B->SetName(Name);
+        B->SetParent(&Form);
+        B->SetLeft(Left);
+        return B;
+    };
+    Make("Plain", 0);
+    TMVButton* Left = Make("Left", 30);
+    TMVButton* Right = Make("Right", 60);
+    for (TMVButton* B : {Left, Right}) {
+        B->SetGroupIndex(3);
+        B->SetAllowAllUp(true);
+    }
+    Right->SetDown(true);
+    Left->SetDefault(true);
+    Left->SetFlat(true);
+    Left->SetMargin(2);
+    Left->SetLayout(blGlyphRight);
+    Left->SetGlyphFileName("glyph_gear.png");
+    Right->SetCancel(true);
+    Right->SetTabStop(false);
+    Right->SetTabOrder(1);  // before any paint: kept in the file
+
+    const std::string Text = WriteComponent(Form);
+    const std::string PlainPart = PartOf(Text, "Plain");
+    for (const char* Defaulted :
+         {"GroupIndex", "Down", "AllowAllUp", "Spacing", "Margin", "Layout", "GlyphFileName"})
+        EXPECT_EQ(PlainPart.find(Defaulted), std::string::npos) << Defaulted << "\n" << PlainPart;
+    // Without a declared default a value is always stored.
+    for (const char* Always : {"Flat = False", "AutoWidth = False", "Default = False",
+                               "Cancel = False", "TabStop = True"})
+        EXPECT_NE(PlainPart.find(Always), std::string::npos) << Always << "\n" << PlainPart;
+
+    std::unique_ptr<TComponent> Copy(ReadComponent(Text));
+    auto* ReadLeft = dynamic_cast<TMVButton*>(Copy->FindComponent("Left"));
+    auto* ReadRight = dynamic_cast<TMVButton*>(Copy->FindComponent("Right"));
+    ASSERT_TRUE(ReadLeft && ReadRight);
+    EXPECT_TRUE(ReadRight->Down());  // its group index came first
+    EXPECT_FALSE(ReadLeft->Down());
+    EXPECT_TRUE(ReadLeft->AllowAllUp());
+    EXPECT_TRUE(ReadLeft->Default() && ReadLeft->Flat());
+    EXPECT_EQ(ReadLeft->Margin(), 2);
+    EXPECT_EQ(ReadLeft->Layout(), blGlyphRight);
+    EXPECT_EQ(ReadLeft->GlyphFileName(), "glyph_gear.png");
+    EXPECT_GT(ReadLeft->Glyph().Width(), 0);
+    EXPECT_TRUE(ReadRight->Cancel());
+    EXPECT_FALSE(ReadRight->TabStop());
+    EXPECT_EQ(ReadRight->TabOrder(), 1);
+}
+
+TEST_F(ButtonFormTest, ThePackageRegistersTheButtonOnTheMorvanePage) {
+    ClearClassRegistry();
+    MorvanePackage().Register();
+    const auto Classes = PaletteClasses("Morvane");
+    EXPECT_NE(std::find(Classes.begin(), Classes.end(), &ClassInfoOf<TMVButton>()), Classes.end());
+    EXPECT_EQ(FindClass("TMVButton"), &ClassInfoOf<TMVButton>());
+}
+
+}  // namespace
+}  // namespace morvane

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "gfx/Images.h"
 #include "gui/Application.h"
 #include "gui/Input.h"
 
@@ -128,7 +129,15 @@ void TForm::DamageAll() {
     AddDamage(FBackBuffer.BoundsRect(), true);
 }
 
+// A form's pixels live in its back buffer, so a form may be no larger than the largest image
+// the library makes (a form file asking for 100000 x 100000 pixels gets this error, not an
+// allocation of 40 GB).
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const TImageLimits Limits = DefaultImageLimits();
+    if (AWidth > Limits.MaxSide || AHeight > Limits.MaxSide ||
+        std::int64_t(std::max(AWidth, 0)) * std::max(AHeight, 0) > Limits.MaxPixels)
+        throw EInvalidArgument("A form of " + IntToStr(AWidth) + " x " + IntToStr(AHeight) +
+                               " pixels is larger than the image limits allow");
     const TLiveToken Alive = LiveToken();
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (!Alive.Alive()) return;

@@ -96,6 +96,10 @@ const TBadFile kBadFiles[] = {
     {"ListExpected", InSample("    Lines = 'one'\n"), 3, 13, "String list expected"},
     {"SetterRefuses", "object F: TForm\n  Constraints.MinWidth = -1\nend\n", 2, 3,
      "cannot be negative"},
+    {"FormTooWide", "object F: TForm\n  ClientWidth = 100000\nend\n", 2, 3,
+     "larger than the image limits allow"},
+    {"FormTooLarge", "object F: TForm\n  ClientWidth = 16000\n  ClientHeight = 16000\nend\n", 3, 3,
+     "A form of 16000 x 16000 pixels"},
     // Strings.
     {"UnterminatedString", "object F: TForm\n  Caption = 'abc\nend\n", 2, 13,
      "Unterminated string"},

@@ -119,22 +119,7 @@ void TBitmap32::SetStretchFilter(int ordinal) {
 }
 
 void TBitmap32::DrawTo(TBitmap32& target, int x, int y) const {
-    x = ClampCoord(x);
-    y = ClampCoord(y);
-    const TRect dst = IntersectRect(Bounds(x, y, FWidth, FHeight), target.BoundsRect());
-    if (dst.IsEmpty()) return;
-    // Drawing a bitmap onto itself reads from a copy, so overlapping rows see the old pixels.
-    std::vector<TColor32> copy;
-    const TColor32* bits = FBits.data();
-    if (&target == this) {
-        copy = FBits;
-        bits = copy.data();
-    }
-    for (int row = dst.Top; row < dst.Bottom; ++row) {
-        const TColor32* src =
-            bits + std::size_t(row - y) * std::size_t(FWidth) + std::size_t(dst.Left - x);
-        CombineRow(target.ScanLine(row) + dst.Left, src, dst.Width(), FDrawMode, FMasterAlpha);
-    }
+    DrawTo(target, Bounds(ClampCoord(x), ClampCoord(y), FWidth, FHeight), BoundsRect());
 }
 
 void TBitmap32::DrawTo(TBitmap32& target, const TRect& destRect) const {

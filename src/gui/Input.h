@@ -55,6 +55,10 @@ TControl* MouseControl();
 // The MK_ flags of the mouse buttons and modifier keys held now.
 WPARAM MouseKeys();
 
+// A native event's button, and the virtual key (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON) of a button.
+TMouseButton MouseButtonOf(TMouseButtonId Id);
+int MouseButtonKey(TMouseButton Button);
+
 // --- Keyboard ---------------------------------------------------------------------------------
 //
 // A key goes to the window with the focus when it is on Form, else to the form. Before the

@@ -65,17 +65,6 @@ class TMenuPressRelay final : public TWinControl {
     std::deque<TNativeMouseEvent> FPending;
 };
 
-int ButtonKey(TMouseButtonId Button) {
-    switch (Button) {
-        case TMouseButtonId::Right:
-            return VK_RBUTTON;
-        case TMouseButtonId::Middle:
-            return VK_MBUTTON;
-        default:
-            return VK_LBUTTON;
-    }
-}
-
 }  // namespace
 
 // --- The popup menu's entry points ----------------------------------------------------------
@@ -262,7 +251,7 @@ void TMenuSession::Mouse(const TNativeMouseEvent& e) {
                 Hover(Level, Row);
             break;
         case TNativeMouseEvent::Press:
-            SetKeyDown(ButtonKey(e.button), true);
+            SetKeyDown(MouseButtonKey(MouseButtonOf(e.button)), true);
             if (Level >= 0) {
                 Press(Level, Row);
             } else {
@@ -271,7 +260,7 @@ void TMenuSession::Mouse(const TNativeMouseEvent& e) {
             }
             break;
         case TNativeMouseEvent::Release:
-            SetKeyDown(ButtonKey(e.button), false);
+            SetKeyDown(MouseButtonKey(MouseButtonOf(e.button)), false);
             if (Level >= 0) Release(Level, Row);
             break;
         default:

@@ -45,28 +45,6 @@ TMouseState& State() {
     return S;
 }
 
-TMouseButton ButtonOf(TMouseButtonId Id) {
-    switch (Id) {
-        case TMouseButtonId::Right:
-            return mbRight;
-        case TMouseButtonId::Middle:
-            return mbMiddle;
-        default:
-            return mbLeft;
-    }
-}
-
-int ButtonKey(TMouseButton Button) {
-    switch (Button) {
-        case mbRight:
-            return VK_RBUTTON;
-        case mbMiddle:
-            return VK_MBUTTON;
-        default:
-            return VK_LBUTTON;
-    }
-}
-
 struct TButtonMessages {
     unsigned Down, DblClk, Up;
 };
@@ -156,8 +134,8 @@ bool CompletesDoubleClick(const TLastPress& Last, TControl* Target, TMouseButton
 }
 
 void Press(TForm& Form, const TNativeMouseEvent& E) {
-    const TMouseButton Button = ButtonOf(E.button);
-    SetKeyDown(ButtonKey(Button), true);
+    const TMouseButton Button = MouseButtonOf(E.button);
+    SetKeyDown(MouseButtonKey(Button), true);
     NoteInput(TInputKind::Mouse);
     TControl* Target = InputTarget(Form, E.screen);
     if (!Target) return;
@@ -179,8 +157,8 @@ void Press(TForm& Form, const TNativeMouseEvent& E) {
 }
 
 void Release(TForm& Form, const TNativeMouseEvent& E) {
-    const TMouseButton Button = ButtonOf(E.button);
-    SetKeyDown(ButtonKey(Button), false);
+    const TMouseButton Button = MouseButtonOf(E.button);
+    SetKeyDown(MouseButtonKey(Button), false);
     if (DragSourceControl()) {
         DragMouseUp(E.screen);
         return;
@@ -206,6 +184,28 @@ void Wheel(TForm& Form, const TNativeMouseEvent& E) {
 }
 
 }  // namespace
+
+TMouseButton MouseButtonOf(TMouseButtonId Id) {
+    switch (Id) {
+        case TMouseButtonId::Right:
+            return mbRight;
+        case TMouseButtonId::Middle:
+            return mbMiddle;
+        default:
+            return mbLeft;
+    }
+}
+
+int MouseButtonKey(TMouseButton Button) {
+    switch (Button) {
+        case mbRight:
+            return VK_RBUTTON;
+        case mbMiddle:
+            return VK_MBUTTON;
+        default:
+            return VK_LBUTTON;
+    }
+}
 
 void RouteMouseEvent(TForm& Form, const TNativeMouseEvent& Event) {
     TrackModifierKeys(Event.shift);

@@ -5,6 +5,7 @@
 #include "core/SysUtils.h"
 #include "core/Utf8.h"
 #include "gui/Application.h"
+#include "gui/Input.h"
 
 namespace morvane {
 namespace {
@@ -112,17 +113,6 @@ TKeyStroke StrokeFor(char32_t C) {
             return {VK_OEM_7, true};
         default:
             return {};
-    }
-}
-
-int ButtonKey(TMouseButton Button) {
-    switch (Button) {
-        case mbRight:
-            return VK_RBUTTON;
-        case mbMiddle:
-            return VK_MBUTTON;
-        default:
-            return VK_LBUTTON;
     }
 }
 
@@ -243,7 +233,7 @@ void TInputDriver::Press(TMouseButton Button) {
     THeadlessWindow* Target = MouseWindow(At);
     const bool NoneHeld = !IsHeld(VK_LBUTTON) && !IsHeld(VK_RBUTTON) && !IsHeld(VK_MBUTTON);
     if (NoneHeld) FGrabWindow = Target;
-    FHeldKeys.insert(ButtonKey(Button));
+    FHeldKeys.insert(MouseButtonKey(Button));
     if (Target && Target->Kind() == TNativeWindowKind::Form && !Target->Focused()) Target->Focus();
     if (Target) QueueMouse(*Target, TNativeMouseEvent::Press, At, Button);
     Process();
@@ -252,7 +242,7 @@ void TInputDriver::Press(TMouseButton Button) {
 void TInputDriver::Release(TMouseButton Button) {
     const TPoint At = CursorPos();
     THeadlessWindow* Target = MouseWindow(At);
-    FHeldKeys.erase(ButtonKey(Button));
+    FHeldKeys.erase(MouseButtonKey(Button));
     if (!IsHeld(VK_LBUTTON) && !IsHeld(VK_RBUTTON) && !IsHeld(VK_MBUTTON)) FGrabWindow = nullptr;
     if (Target) QueueMouse(*Target, TNativeMouseEvent::Release, At, Button);
     Process();

@@ -37,16 +37,25 @@ std::uint32_t WindowFlags(TNativeWindowKind kind) {
 
 TSdlWindow::TSdlWindow(TSdlBackend& backend, TNativeWindowKind kind, INativeWindowHost& host)
     : FBackend(&backend), FKind(kind), FHost(host) {
+    // Made ready for OpenGL from the start: an OpenGL renderer made later for a window without
+    // it would recreate the window and lose its place. Where there is no OpenGL, a plain one.
     FWindow.reset(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                   kInitialWidth, kInitialHeight, WindowFlags(kind)));
+                                   kInitialWidth, kInitialHeight,
+                                   WindowFlags(kind) | SDL_WINDOW_OPENGL));
+    if (!FWindow)
+        FWindow.reset(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                       kInitialWidth, kInitialHeight, WindowFlags(kind)));
     if (!FWindow) throw EOutOfResources("cannot create a window: " + LastError());
+    FId = SDL_GetWindowID(FWindow.get());
+    FKnownBounds = Bounds();
+    backend.Register(*this);
+}
+
+void TSdlWindow::CreateRenderer() {
     // Any renderer will do (OpenGL where the display has it); software rendering always works.
     FRenderer.reset(SDL_CreateRenderer(FWindow.get(), -1, 0));
     if (!FRenderer) FRenderer.reset(SDL_CreateRenderer(FWindow.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!FRenderer) throw EOutOfResources("cannot create a renderer for a window: " + LastError());
-    FId = SDL_GetWindowID(FWindow.get());
-    FKnownBounds = Bounds();
-    backend.Register(*this);
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -155,6 +164,10 @@ void TSdlWindow::Show() {
     // works on a mapped window.
     if (FPendingState == TNativeShowState::Maximized) SDL_MaximizeWindow(FWindow.get());
     SDL_ShowWindow(FWindow.get());
+    // The renderer is made once the window has its size: on X11 a renderer made before a
+    // window is first mapped keeps drawing for the creation size (the OpenGL one and the
+    // window surface of the software one showed only a corner of the first frame).
+    if (!FRenderer) CreateRenderer();
     FVisible = true;
     if (FPendingState == TNativeShowState::Minimized) SDL_MinimizeWindow(FWindow.get());
     FKnownState = FPendingState;

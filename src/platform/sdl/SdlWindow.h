@@ -67,6 +67,8 @@ class TSdlWindow final : public INativeWindow {
     void ApplyBounds(const TRect& outer);
     void EnsureTexture(int width, int height);
     void Render();
+    // Made at the first showing, when the window has its size.
+    void CreateRenderer();
 
     TSdlBackend* FBackend;
     TNativeWindowKind FKind;

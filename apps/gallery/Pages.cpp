@@ -8,6 +8,7 @@ namespace morvane::gallery {
 void BuildStandardPage(TPageBody& Page);
 #ifdef MORVANE_GALLERY_BUTTONS
 void BuildButtonsPage(TPageBody& Page);
+void BuildFallbackPage(TPageBody& Page);
 #endif
 #ifdef MORVANE_GALLERY_PROGRESS
 void BuildProgressPage(TPageBody& Page);
@@ -24,6 +25,8 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Standard controls", BuildStandardPage},
 #ifdef MORVANE_GALLERY_BUTTONS
         {"Skinned buttons", BuildButtonsPage},
+        // The same button with a skin set that lacks a piece.
+        {"Skin fallback", BuildFallbackPage},
 #endif
 #ifdef MORVANE_GALLERY_PROGRESS
         {"Progress bars", BuildProgressPage},

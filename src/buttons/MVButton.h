@@ -86,7 +86,9 @@ void FreeAllButtonGraphics();
 
 // Draws the nine pieces of State over Target (W × H = Target's size): corners unscaled, the
 // edges stretched along their side, the centre both ways, all blended. A state whose pieces do
-// not exist (a record that is not initialised) draws nothing.
+// not exist (a record that is not initialised) draws nothing. Faces are composed once per
+// record, state and size and kept until the record's pieces are freed, so a record's pieces
+// change only through InitializeButtonGraphics and FreeAllButtonGraphics.
 void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target);
 
 // The press state.

@@ -1,6 +1,9 @@
 // The shared skin cache of the push button and the nine-slice face drawing.
 
 #include "buttons/MVButton.h"
+
+#include <map>
+
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
 #include "gui/ClassRegistry.h"
@@ -27,13 +30,41 @@ bool LoadButtonSlice(const std::string& Name, TBitmap32& Bitmap) {
     return Result;
 }
 
+struct TFaceKey {
+    const TMVButtonGraphics* Graphics;
+    TMVButtonState State;
+    int W, H;
+    auto operator<=>(const TFaceKey&) const = default;
+};
+// Faces composed once per record, state and size, so a paint blends one bitmap instead of
+// stretching nine pieces. Never destroyed: records declared anywhere may forget their faces
+// during static destruction.
+using TFaceCache = std::map<TFaceKey, std::unique_ptr<TBitmap32>>;
+TFaceCache& FaceCache() {
+    static auto* Cache = new TFaceCache;
+    return *Cache;
+}
+// What the cache may hold in all, in pixels (16 MB); a larger face is drawn piece by piece.
+constexpr std::int64_t kFaceCachePixels = 4 << 20;
+std::int64_t FaceCachePixels = 0;
+
+void ForgetFaces(const TMVButtonGraphics& Graphics) {
+    std::erase_if(FaceCache(), [&](const auto& E) {
+        if (E.first.Graphics != &Graphics) return false;
+        FaceCachePixels -= std::int64_t(E.first.W) * E.first.H;
+        return true;
+    });
+}
+
 void FreeSlices(TMVButtonGraphics& Graphics) {
+    ForgetFaces(Graphics);
     for (auto& Slice : Graphics.Slices) Slice.reset();
 }
 
 }  // namespace
 
 TMVButtonGraphics::~TMVButtonGraphics() {
+    ForgetFaces(*this);
     if (GraphicsList) std::erase(*GraphicsList, this);
 }
 
@@ -69,9 +100,49 @@ void FreeAllButtonGraphics() {
     }
 }
 
-void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target) {
-    for (int Slice = 0; Slice < ButtonSliceCount; ++Slice)
-        if (!Graphics.Piece(TMVButtonSlice(Slice), State)) return;  // not initialised: no pieces
+namespace {
+
+// The nine target rectangles of the nine-slice rule, in drawing order.
+std::array<TRect, ButtonSliceCount> FaceRects(const TMVButtonGraphics& Graphics,
+                                              TMVButtonState State, int W, int H) {
+    auto P = [&](TMVButtonSlice Slice) -> const TBitmap32& {
+        return *Graphics.Piece(Slice, State);
+    };
+    const TBitmap32 &TL = P(bsliceTL), &ML = P(bsliceML), &BL = P(bsliceBL), &TM = P(bsliceTM),
+                    &BM = P(bsliceBM), &TR = P(bsliceTR), &MR = P(bsliceMR), &BR = P(bsliceBR);
+    return {Rect(0, 0, TL.Width(), TL.Height()),
+            Rect(0, TL.Height(), ML.Width(), H - BL.Height()),
+            Rect(0, H - BL.Height(), BL.Width(), H),
+            Rect(TL.Width(), 0, W - TR.Width(), TM.Height()),
+            Rect(TL.Width(), TM.Height(), W - TR.Width(), H - BM.Height()),
+            Rect(TL.Width(), H - BM.Height(), W - TR.Width(), H),
+            Rect(W - TR.Width(), 0, W, TR.Height()),
+            Rect(W - TR.Width(), TR.Height(), W - TR.Width() + MR.Width(), H - BR.Height()),
+            Rect(W - TR.Width(), H - BR.Height(), W, H)};
+}
+
+// Whether no two pieces cover a common pixel: then a face composed over transparent pixels and
+// blended once gives exactly the pixels of blending each piece in turn.
+bool PiecesDisjoint(const std::array<TRect, ButtonSliceCount>& R) {
+    for (int I = 0; I < ButtonSliceCount; ++I)
+        for (int J = I + 1; J < ButtonSliceCount; ++J)
+            if (R[I].Right > R[I].Left && R[I].Bottom > R[I].Top && R[J].Right > R[J].Left &&
+                R[J].Bottom > R[J].Top && !IntersectRect(R[I], R[J]).IsEmpty())
+                return false;
+    return true;
+}
+
+// Whether the pieces blend at full strength, as loaded skins do: only then is blending the
+// composed face the same as blending each piece.
+bool Composable(const TMVButtonGraphics& Graphics, TMVButtonState State) {
+    for (int Slice = 0; Slice < ButtonSliceCount; ++Slice) {
+        const TBitmap32& Piece = *Graphics.Piece(TMVButtonSlice(Slice), State);
+        if (Piece.DrawMode() != dmBlend || Piece.MasterAlpha() != 255) return false;
+    }
+    return true;
+}
+
+void DrawPieces(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target) {
     auto P = [&](TMVButtonSlice Slice) -> const TBitmap32& {
         return *Graphics.Piece(Slice, State);
     };
@@ -92,6 +163,36 @@ void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBi
     TR.DrawTo(Target, W - TR.Width(), 0);
     Scaled(MR, Rect(W - TR.Width(), TR.Height(), W - TR.Width() + MR.Width(), H - BR.Height()));
     BR.DrawTo(Target, W - TR.Width(), H - BR.Height());
+}
+
+}  // namespace
+
+void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target) {
+    for (int Slice = 0; Slice < ButtonSliceCount; ++Slice)
+        if (!Graphics.Piece(TMVButtonSlice(Slice), State)) return;  // not initialised: no pieces
+    const int W = Target.Width(), H = Target.Height();
+    const std::int64_t Pixels = std::int64_t(W) * H;
+    if (!Composable(Graphics, State) || !PiecesDisjoint(FaceRects(Graphics, State, W, H)) ||
+        Pixels > kFaceCachePixels / 4) {
+        DrawPieces(Graphics, State, Target);
+        return;
+    }
+    auto& Face = FaceCache()[TFaceKey{&Graphics, State, W, H}];
+    if (!Face) {
+        if (FaceCachePixels + Pixels > kFaceCachePixels) {
+            // Full: start again (a few sizes are common, so it fills again quickly). The new
+            // entry is kept.
+            const TFaceKey Key{&Graphics, State, W, H};
+            std::erase_if(FaceCache(), [&](const auto& E) { return !(E.first == Key); });
+            FaceCachePixels = 0;
+        }
+        FaceCachePixels += Pixels;
+        Face = std::make_unique<TBitmap32>();
+        Face->SetSize(W, H);
+        DrawPieces(Graphics, State, *Face);
+        Face->SetDrawMode(dmBlend);
+    }
+    Face->DrawTo(Target, 0, 0);
 }
 
 TPackageUnit MVButtonUnit() {

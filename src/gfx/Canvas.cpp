@@ -278,6 +278,20 @@ bool TCanvas::Blit(const TRect& dest, const TBitmap32* source, const TRect& srcR
     const TRect srcArea = IntersectRect(src, source->BoundsRect());
     const TRect area = IntersectRect(MappedDestination(placed, src, srcArea), reach);
     if (area.IsEmpty()) return true;
+    // A plain copy between two bitmaps at the same size reads the source in place.
+    if (rop == SRCCOPY && source != FTarget && src.Width() == placed.Width() &&
+        src.Height() == placed.Height()) {
+        const int dx = src.Left - placed.Left, dy = src.Top - placed.Top;
+        for (const TRect& clip : FClip.Rects()) {
+            const TRect part = IntersectRect(area, clip);
+            for (int y = part.Top; y < part.Bottom; ++y) {
+                TColor32* line = FTarget->ScanLine(y);
+                const TColor32* from = source->ScanLine(y + dy) + dx;
+                for (int x = part.Left; x < part.Right; ++x) line[x] = from[x] | kOpaque;
+            }
+        }
+        return true;
+    }
     // The source pixels are taken first, so a copy within one bitmap reads the old pixels.
     std::vector<TColor32> pixels;
     StretchPixels(*source, src, placed, area, sfNearest, pixels);

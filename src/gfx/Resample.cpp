@@ -195,6 +195,39 @@ TAxisWeights BuildAxis(TStretchFilter filter, int srcStart, int srcLen, int dstL
     return axis;
 }
 
+// Axes are rebuilt identically whenever the same mapping is drawn again (a skin piece stretched
+// to the same size on every paint), so the last few hundred are kept.
+struct TAxisKey {
+    TStretchFilter Filter;
+    int SrcStart, SrcLen, DstLen, From, To, Lo, Hi;
+    bool operator==(const TAxisKey&) const = default;
+};
+struct TAxisKeyHash {
+    std::size_t operator()(const TAxisKey& K) const {
+        std::size_t H = std::size_t(K.Filter);
+        for (int V : {K.SrcStart, K.SrcLen, K.DstLen, K.From, K.To, K.Lo, K.Hi})
+            H = H * 1000003u ^ std::size_t(unsigned(V));
+        return H;
+    }
+};
+
+using TAxisCache = std::unordered_map<TAxisKey, TAxisWeights, TAxisKeyHash>;
+
+// Emptied only here, before a draw looks up its two axes, so both references stay valid.
+TAxisCache& AxisCache() {
+    thread_local TAxisCache cache;
+    if (cache.size() >= 256) cache.clear();
+    return cache;
+}
+
+const TAxisWeights& CachedAxis(TAxisCache& cache, TStretchFilter filter, int srcStart, int srcLen,
+                               int dstLen, int from, int to, int lo, int hi) {
+    const TAxisKey key{filter, srcStart, srcLen, dstLen, from, to, lo, hi};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    return cache.emplace(key, BuildAxis(filter, srcStart, srcLen, dstLen, from, to, lo, hi))
+        .first->second;
+}
+
 // A premultiplied sample: colour × alpha and alpha × 255 share one scale (0 … 65025).
 struct TWide {
     std::int32_t B = 0, G = 0, R = 0, A = 0;
@@ -211,7 +244,8 @@ TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int6
     // stays far from the rounding point.
     const double scale = 255.0 / double(a);
     const auto channel = [scale](std::int64_t c) {
-        return TColor32(std::clamp(std::floor(double(c) * scale + 0.5), 0.0, 255.0));
+        // Truncation is the floor here: the value is clamped to [0, 255] first.
+        return TColor32(std::clamp(double(c) * scale + 0.5, 0.0, 255.0));
     };
     return (TColor32(alpha) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
 }
@@ -244,10 +278,13 @@ void StretchPixels(const TBitmap32& source, const TRect& srcRect, const TRect& d
     if (area.IsEmpty() || outW <= 0 || outH <= 0) return;
 
     const int fromX = dstArea.Left - dstRect.Left, fromY = dstArea.Top - dstRect.Top;
-    const TAxisWeights hor = BuildAxis(filter, srcRect.Left, srcRect.Width(), dstRect.Width(),
-                                       fromX, fromX + outW, area.Left, area.Right);
-    const TAxisWeights ver = BuildAxis(filter, srcRect.Top, srcRect.Height(), dstRect.Height(),
-                                       fromY, fromY + outH, area.Top, area.Bottom);
+    TAxisCache& cache = AxisCache();
+    const TAxisWeights& hor =
+        CachedAxis(cache, filter, srcRect.Left, srcRect.Width(), dstRect.Width(), fromX,
+                   fromX + outW, area.Left, area.Right);
+    const TAxisWeights& ver =
+        CachedAxis(cache, filter, srcRect.Top, srcRect.Height(), dstRect.Height(), fromY,
+                   fromY + outH, area.Top, area.Bottom);
 
     // Nearest sampling picks source pixels as they are (colour kept even where alpha is 0).
     if (filter == sfNearest ||

@@ -209,6 +209,8 @@ class TControl : public TComponent {
   public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
+    virtual TWinControl* AsWinControl() { return nullptr; }
+    virtual const TWinControl* AsWinControl() const { return nullptr; }
 
     // The message path (see the top of this file).
     virtual void WndProc(TMessage& Message);
@@ -523,6 +525,8 @@ class TWinControl : public TControl {
   public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
+    TWinControl* AsWinControl() override { return this; }
+    const TWinControl* AsWinControl() const override { return this; }
 
     // Child controls, back to front.
     int ControlCount() const { return static_cast<int>(FControls.size()); }

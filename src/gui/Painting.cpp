@@ -45,11 +45,11 @@ TSurfacePlace PlaceOnForm(const TControl* C) {
 }
 
 bool IsWindowed(const TControl* C) {
-    return dynamic_cast<const TWinControl*>(C) != nullptr;
+    return C->AsWinControl() != nullptr;
 }
 
 bool ShowsAsWindow(const TControl* C) {
-    const auto* W = dynamic_cast<const TWinControl*>(C);
+    const auto* W = C->AsWinControl();
     return W && W->Showing();
 }
 
@@ -61,7 +61,7 @@ TRect RectAt(const TControl* C, TPoint ParentOrigin) {
 // every level up, the windowed siblings above it (all of them, for a graphic control).
 TRegion VisibleRegion(const TControl* C, const TSurfacePlace& P) {
     TRegion Rg(P.Visible);
-    if (const auto* W = dynamic_cast<const TWinControl*>(C)) {
+    if (const auto* W = C->AsWinControl()) {
         for (int I = 0; I < W->ControlCount(); ++I)
             if (ShowsAsWindow(W->Controls(I))) Rg.Exclude(RectAt(W->Controls(I), P.Origin));
     }

@@ -109,7 +109,7 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, TControlAtPosOptions Options) co
         if (!C->BoundsRect().Contains(Pos)) return nullptr;
         const TPoint Local{Pos.X - C->Left(), Pos.Y - C->Top()};
         if (!C->HitTest(Local)) return nullptr;
-        if (auto* W = dynamic_cast<TWinControl*>(C); W && Options.Contains(capRecursive)) {
+        if (auto* W = C->AsWinControl(); W && Options.Contains(capRecursive)) {
             if (TControl* Inner = W->ControlAtPos(Local, Options)) return Inner;
         }
         return C;
@@ -117,11 +117,11 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, TControlAtPosOptions Options) co
     // Windows lie above the graphic controls of the same parent.
     if (Options.Contains(capAllowWinControls)) {
         for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
-            if (dynamic_cast<TWinControl*>(*It))
+            if ((*It)->AsWinControl())
                 if (TControl* Found = Accepts(*It)) return Found;
     }
     for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
-        if (!dynamic_cast<TWinControl*>(*It))
+        if (!(*It)->AsWinControl())
             if (TControl* Found = Accepts(*It)) return Found;
     return nullptr;
 }

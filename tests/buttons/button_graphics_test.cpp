@@ -9,6 +9,7 @@
 #include "buttons/MVButton.h"
 #include "foundation/MVPackage.h"
 #include "foundation/MVRegistry.h"
+#include "gfx/Images.h"
 
 namespace morvane {
 namespace {
@@ -140,6 +141,34 @@ TEST_F(ButtonGraphicsTest, ReloadingThePackageStartsEmptyWithTheWebStyle) {
 }
 
 // A 2 × 2 piece per slice in its own colour, so the rule's rectangles show in the face.
+// Faces are composed once per size and reused; a set loaded again from other files must show
+// the new pieces, not a face composed from the old ones.
+TEST_F(ButtonGraphicsTest, AFaceDrawnAgainAfterReloadingShowsTheNewPieces) {
+    TMVButtonGraphics G("web");
+    InitializeButtonGraphics(G);
+    TBitmap32 Face;
+    Face.SetSize(60, 24);
+    DrawButtonFace(G, btstDef, Face);
+    const TColor32 Before = Face.Pixel(30, 12);
+    FreeAllButtonGraphics();
+
+    TBitmap32 Red;
+    Red.SetSize(3, 3);
+    Red.Clear(0xFFFF0000);
+    for (int State = 0; State < ButtonStateCount; ++State)
+        for (const char* Suffix : ButtonSliceSuffixes)
+            SavePNG(Red, (Dir / (std::string("btn_web_") + ButtonStateNames[std::size_t(State)] +
+                                 Suffix + ".png"))
+                             .string());
+    InitializeButtonGraphics(G);
+    ASSERT_TRUE(G.Complete);
+    Face.Clear(0);
+    DrawButtonFace(G, btstDef, Face);
+    EXPECT_NE(Before, 0xFFFF0000u);
+    EXPECT_EQ(Face.Pixel(30, 12), 0xFFFF0000u);
+    EXPECT_EQ(Face.Pixel(0, 0), 0xFFFF0000u);
+}
+
 TEST(ButtonFace, NineSliceRulePlacesCornersAndStretchesEdges) {
     TMVButtonGraphics G;
     const TColor32 Colors[9] = {0xFF100000, 0xFF200000, 0xFF300000, 0xFF400000, 0xFF500000,
@@ -168,6 +197,36 @@ TEST(ButtonFace, NineSliceRulePlacesCornersAndStretchesEdges) {
     EXPECT_EQ(Narrow.Pixel(0, 0), Colors[bsliceTL]);
     EXPECT_EQ(Narrow.Pixel(2, 0), Colors[bsliceTR]);
     EXPECT_EQ(Narrow.Pixel(1, 4), Colors[bsliceMR]);
+
+    // Half-transparent pieces (a record of their own: faces are kept per record) over a
+    // coloured background: the same pixels as blending each piece in turn, also the second
+    // time, when the composed face is reused.
+    TMVButtonGraphics Half;
+    for (int S = 0; S < ButtonSliceCount; ++S) {
+        auto& B = Half.Slices[S * ButtonStateCount + btstDef];
+        B = std::make_unique<TBitmap32>();
+        B->SetSize(2, 2);
+        B->Clear((Colors[S] & 0x00FFFFFFu) | 0x80000000u);
+        B->SetDrawMode(dmBlend);  // as loaded skins draw
+    }
+    for (int Round = 0; Round < 2; ++Round) {
+        TBitmap32 Drawn, Expected;
+        for (TBitmap32* B : {&Drawn, &Expected}) {
+            B->SetSize(10, 8);
+            B->Clear(0xFF2050A0);
+        }
+        DrawButtonFace(Half, btstDef, Drawn);
+        const TRect Rects[9] = {Rect(0, 0, 2, 2),  Rect(0, 2, 2, 6),  Rect(0, 6, 2, 8),
+                                Rect(2, 0, 8, 2),  Rect(2, 2, 8, 6),  Rect(2, 6, 8, 8),
+                                Rect(8, 0, 10, 2), Rect(8, 2, 10, 6), Rect(8, 6, 10, 8)};
+        for (int S = 0; S < ButtonSliceCount; ++S) {
+            Half.Slices[S * ButtonStateCount + btstDef]->DrawTo(Expected, Rects[S]);
+        }
+        for (int Y = 0; Y < 8; ++Y)
+            for (int X = 0; X < 10; ++X)
+                ASSERT_EQ(Drawn.Pixel(X, Y), Expected.Pixel(X, Y))
+                    << Round << ": " << X << "," << Y;
+    }
 
     // A state without pieces (here "hot", never created) draws nothing.
     DrawButtonFace(G, btstHot, Target);

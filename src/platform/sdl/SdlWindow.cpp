@@ -37,14 +37,8 @@ std::uint32_t WindowFlags(TNativeWindowKind kind) {
 
 TSdlWindow::TSdlWindow(TSdlBackend& backend, TNativeWindowKind kind, INativeWindowHost& host)
     : FBackend(&backend), FKind(kind), FHost(host) {
-    // Made ready for OpenGL from the start: an OpenGL renderer made later for a window without
-    // it would recreate the window and lose its place. Where there is no OpenGL, a plain one.
     FWindow.reset(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                   kInitialWidth, kInitialHeight,
-                                   WindowFlags(kind) | SDL_WINDOW_OPENGL));
-    if (!FWindow)
-        FWindow.reset(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                       kInitialWidth, kInitialHeight, WindowFlags(kind)));
+                                   kInitialWidth, kInitialHeight, WindowFlags(kind)));
     if (!FWindow) throw EOutOfResources("cannot create a window: " + LastError());
     FId = SDL_GetWindowID(FWindow.get());
     FKnownBounds = Bounds();
@@ -162,12 +156,16 @@ void TSdlWindow::Show() {
     if (!FWindow) return;
     // Maximising before the window is mapped avoids showing it small first; minimising only
     // works on a mapped window.
-    if (FPendingState == TNativeShowState::Maximized) SDL_MaximizeWindow(FWindow.get());
-    SDL_ShowWindow(FWindow.get());
     // The renderer is made once the window has its size: on X11 a renderer made before a
     // window is first mapped keeps drawing for the creation size (the OpenGL one and the
-    // window surface of the software one showed only a corner of the first frame).
-    if (!FRenderer) CreateRenderer();
+    // window surface of the software one showed only a corner of the first frame). An OpenGL
+    // renderer makes the window anew, which forgets where it was put: it is put there again.
+    if (!FRenderer) {
+        CreateRenderer();
+        if (!FRequestedBounds.IsEmpty()) ApplyBounds(FRequestedBounds);
+    }
+    if (FPendingState == TNativeShowState::Maximized) SDL_MaximizeWindow(FWindow.get());
+    SDL_ShowWindow(FWindow.get());
     FVisible = true;
     if (FPendingState == TNativeShowState::Minimized) SDL_MinimizeWindow(FWindow.get());
     FKnownState = FPendingState;

@@ -28,42 +28,6 @@ constexpr int kBottomHeight = CardsHeight - kTopHeight - Gap;
 constexpr int kRow1 = 70, kRow2 = 112, kRow3 = 154;
 constexpr int kColumnStep = 110;
 
-// The form has one default and one cancel button, and other pages name theirs. While the page
-// is in view, Ok and Cancel hold the two roles (setting the flag anew makes a button its form's
-// default or cancel button again); when the page goes, the buttons that held them before have
-// them back, unless they are gone.
-void HoldFormButtons(TPageBody& Page, TMVButton& Ok, TMVButton& Cancel) {
-    struct THolder {
-        TControl* Button = nullptr;
-        TLiveToken Alive;
-    };
-    struct TBefore {
-        THolder Default, Cancel;
-    };
-    auto before = std::make_shared<TBefore>();
-    Page.OnShown = [&Page, &Ok, &Cancel, before](bool Shown) {
-        TForm* form = GetParentForm(&Page);
-        if (!form) return;
-        auto holder = [&](TControl* Button) {
-            const bool ours = Button == Ok.FocusButton() || Button == Cancel.FocusButton();
-            return ours || !Button ? THolder{} : THolder{Button, Button->LiveToken()};
-        };
-        auto alive = [](const THolder& Held) { return Held.Alive.Alive() ? Held.Button : nullptr; };
-        if (Shown) {
-            *before = {holder(form->DefaultButton()), holder(form->CancelButton())};
-            Ok.SetDefault(false);
-            Ok.SetDefault(true);
-            Cancel.SetCancel(false);
-            Cancel.SetCancel(true);
-            return;
-        }
-        if (form->DefaultButton() == Ok.FocusButton())
-            form->SetDefaultButton(alive(before->Default));
-        if (form->CancelButton() == Cancel.FocusButton())
-            form->SetCancelButton(alive(before->Cancel));
-    };
-}
-
 void BuildPushButtons(TPageBody& Page) {
     TCard* card = AddCard(Page, "Push buttons", kLeft, Margin, kColumnWidth, kTopHeight);
     AddNote(*card,
@@ -117,8 +81,6 @@ void BuildPushButtons(TPageBody& Page) {
         while (shown < kFitting.size() && fitting->Caption() != kFitting[shown]) ++shown;
         fitting->SetCaption(kFitting[(shown + 1) % kFitting.size()]);
     };
-
-    HoldFormButtons(Page, *ok, *cancel);
 
     AddNote(*card, "Enter clicks OK, the default button; Escape clicks Cancel, the cancel button.",
             Padding, kRow3 + 42);

@@ -7,6 +7,7 @@
 #include "core/Utf8.h"
 #include "gui/Forms.h"
 #include "gui/Input.h"
+#include "gui/StdCtrls.h"
 
 namespace morvane {
 namespace {
@@ -16,8 +17,32 @@ bool NoModifiers() {
     return GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
 }
 
-bool ClickIfUsable(TControl* Button) {
-    if (!Button || !Button->Showing() || !Button->IsEnabledInTree()) return false;
+bool Usable(const TControl* Button) {
+    return Button && Button->Showing() && Button->IsEnabledInTree();
+}
+
+// The last button under Container (depth first, back to front) that is Default (or Cancel) and
+// usable.
+TButton* UsableButton(const TWinControl& Container, bool Default) {
+    TButton* Found = nullptr;
+    for (int I = 0; I < Container.ControlCount(); ++I) {
+        TControl* C = Container.Controls(I);
+        if (auto* B = dynamic_cast<TButton*>(C);
+            B && (Default ? B->Default() : B->Cancel()) && Usable(B))
+            Found = B;
+        if (const TWinControl* W = C->AsWinControl())
+            if (TButton* Inner = UsableButton(*W, Default)) Found = Inner;
+    }
+    return Found;
+}
+
+// The form's default (or cancel) button; while it cannot be used (it is on a hidden page, say),
+// another usable one that is Default (or Cancel), as any of them would answer on the classic
+// platform.
+bool ClickFormButton(TForm& Form, bool Default) {
+    TControl* Button = Default ? Form.DefaultButton() : Form.CancelButton();
+    if (!Usable(Button)) Button = UsableButton(Form, Default);
+    if (!Button) return false;
     Button->Click();
     return true;
 }
@@ -90,8 +115,8 @@ void FormDialogKey(TForm& Form, TMessage& Message) {
     const TLiveToken FormAlive = Form.LiveToken();
     Form.Broadcast(Message);
     if (Message.Result != 0 || !FormAlive.Alive() || !NoModifiers()) return;
-    if (Key == VK_RETURN && ClickIfUsable(Form.DefaultButton())) Message.Result = 1;
-    if (Key == VK_ESCAPE && ClickIfUsable(Form.CancelButton())) Message.Result = 1;
+    if (Key == VK_RETURN && ClickFormButton(Form, true)) Message.Result = 1;
+    if (Key == VK_ESCAPE && ClickFormButton(Form, false)) Message.Result = 1;
 }
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "StdFixture.h"
+#include "gui/Panels.h"
 
 namespace morvane {
 namespace {
@@ -119,6 +120,44 @@ TEST_F(ButtonTest, DefaultAndCancelAnswerEnterAndEscape) {
     Cancel.SetParent(nullptr);
     EXPECT_EQ(F->CancelButton(), nullptr);
     delete &Cancel;
+}
+
+// Two pages, each with its default and cancel button: the buttons of the page in view answer,
+// whichever registered last.
+TEST_F(ButtonTest, EnterAndEscapeReachTheButtonsThatCanBeUsed) {
+    auto Page = [&](int Left) {
+        auto* P = new TPanel(F);
+        P->SetParent(F);
+        P->SetBounds(Left, 80, 150, 60);
+        return P;
+    };
+    TPanel* First = Page(10);
+    TPanel* Second = Page(170);
+    std::vector<std::string> Log;
+    auto Add = [&](TPanel* P, const std::string& Name, bool Default) {
+        auto* Button = new TButton(F);
+        Button->SetParent(P);
+        Button->SetBounds(5, 5, 60, 25);
+        Button->OnClick = [&Log, Name](TObject*) { Log.push_back(Name); };
+        Default ? Button->SetDefault(true) : Button->SetCancel(true);
+    };
+    Add(First, "ok 1", true);
+    Add(First, "cancel 1", false);
+    Add(Second, "ok 2", true);
+    Add(Second, "cancel 2", false);
+    Second->Hide();  // the buttons registered last are out of view
+    PumpIdle();
+    Input().PressKey(VK_RETURN);
+    Input().PressKey(VK_ESCAPE);
+    First->Hide();
+    Second->Show();
+    PumpIdle();
+    Input().PressKey(VK_RETURN);
+    Input().PressKey(VK_ESCAPE);
+    Second->Hide();
+    PumpIdle();
+    Input().PressKey(VK_RETURN);  // none in view: nothing
+    EXPECT_EQ(Log, (std::vector<std::string>{"ok 1", "cancel 1", "ok 2", "cancel 2"}));
 }
 
 TEST_F(ButtonTest, DefaultSetBeforeTheButtonReachesItsFormIsAppliedThere) {

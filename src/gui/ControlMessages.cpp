@@ -220,12 +220,16 @@ bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) 
     return Handled;
 }
 
+// LParam is the screen point, or (-1, -1) when the keyboard asked: then OnContextPopup hears
+// (-1, -1) and a menu opens at the control's top-left corner.
 void TControl::WMContextMenu(TMessage& Message) {
     if (Message.Result != 0) return;
-    TPoint Screen = LParamToPoint(Message.LParam);
+    const TPoint At = LParamToPoint(Message.LParam);
+    const bool FromKeyboard = At.X == -1 && At.Y == -1;
+    const TPoint Screen = FromKeyboard ? ClientToScreen({0, 0}) : At;
     bool Handled = false;
     const TLiveToken Alive = LiveToken();
-    DoContextPopup(ScreenToClient(Screen), Handled);
+    DoContextPopup(FromKeyboard ? At : ScreenToClient(Screen), Handled);
     if (!Alive.Alive()) return;
     Message.Result = 1;
     if (Handled) return;

@@ -128,6 +128,18 @@ void TWinControl::DefaultHandler(TMessage& Message) {
         case WM_NCHITTEST:
             Message.Result = HTCLIENT;
             break;
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+            // The keyboard's context menu: the menu key's release, or Shift+F10. The point
+            // (-1, -1) says it came from the keyboard.
+            if ((Message.Msg == WM_KEYUP && Message.WParam == VK_APPS) ||
+                (Message.Msg == WM_SYSKEYDOWN && Message.WParam == VK_F10 &&
+                 GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0 &&
+                 GetKeyState(VK_MENU) >= 0))
+                Perform(WM_CONTEXTMENU, 0, PointToLParam({-1, -1}));
+            else
+                TControl::DefaultHandler(Message);
+            break;
         default:
             TControl::DefaultHandler(Message);
             break;

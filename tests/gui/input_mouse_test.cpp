@@ -307,6 +307,27 @@ TEST_F(InputTest, TheRightButtonAsksForTheContextMenu) {
                                  "menu for Panel at 124,126"));
 }
 
+// The menu key and Shift+F10 ask the focused control for its context menu, from the keyboard:
+// OnContextPopup hears (-1, -1) and the menu opens at the control's top-left corner.
+TEST_F(InputTest, TheMenuKeyAndShiftF10AskForTheContextMenu) {
+    TRecordingForm& F = ShowForm();
+    F.Recorded = {};
+    TWinRecorder Box(F, "Box", Bounds(20, 30, 100, 40), Log);
+    Box.Recorded = {};
+    Box.SetTabStop(true);
+    Box.SetPopupMenu(new TFakeMenu(&F, Log));
+    Box.OnContextPopup = [&](TObject*, TPoint P, bool&) {
+        Log.push_back("popup at " + std::to_string(P.X) + "," + std::to_string(P.Y));
+    };
+    Box.SetFocus();
+    Input().PressKey(VK_APPS);
+    Input().PressKey(VK_F10, {ssShift});
+    Input().PressKey(VK_F10);                     // F10 alone is the menu bar's key
+    Input().PressKey(VK_F10, {ssShift, ssCtrl});  // and with Ctrl nothing either
+    EXPECT_THAT(Log, ElementsAre("popup at -1,-1", "menu for Box at 120,130", "popup at -1,-1",
+                                 "menu for Box at 120,130"));
+}
+
 // A handler may free the control that raised it; the routing touches nothing of it after,
 // and the next input finds what is left (the sanitizer build checks the first part).
 TEST_F(InputTest, AHandlerMayDestroyItsControl) {

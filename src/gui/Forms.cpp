@@ -243,11 +243,15 @@ TModalResult TForm::ShowModal() {
     for (TForm* F : Forms()) {
         if (F == this || !F->FNative) continue;
         F->FNative->SetEnabled(false);
+        F->FNativeEnabled = false;
         Disabled.emplace_back(F, F->LiveToken());
     }
     auto Restore = [&] {
-        for (auto& [F, Alive] : Disabled)
-            if (Alive.Alive() && F->FNative) F->FNative->SetEnabled(true);
+        for (auto& [F, Alive] : Disabled) {
+            if (!Alive.Alive()) continue;
+            F->FNativeEnabled = true;
+            if (F->FNative) F->FNative->SetEnabled(true);
+        }
     };
     const TLiveToken Alive = LiveToken();
     FModal = true;

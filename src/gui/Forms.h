@@ -127,6 +127,8 @@ class TForm : public TWinControl, public INativeWindowHost {
     void PresentPending();
     TBitmap32& BackBuffer() { return FBackBuffer; }
     INativeWindow* NativeWindow() const { return FNative.get(); }
+    // False while a modal form keeps this one's window from taking input (Enabled stays).
+    bool NativeEnabled() const { return FNativeEnabled; }
     bool InPaintPass() const { return FPaintDepth > 0; }
 
     // Events.
@@ -201,6 +203,7 @@ class TForm : public TWinControl, public INativeWindowHost {
     bool FApplyingNativeBounds = false;
     bool FApplyingState = false;
     bool FBufferStale = false;
+    bool FNativeEnabled = true;
     TModalResult FModalResult = mrNone;
     std::unique_ptr<INativeWindow> FNative;
     TBitmap32 FBackBuffer;

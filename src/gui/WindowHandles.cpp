@@ -79,9 +79,12 @@ bool IsWindowVisible(HWND Handle) {
     return C && C->Showing();
 }
 
+// A form behind a modal one keeps its Enabled property but its window takes no input.
 bool IsWindowEnabled(HWND Handle) {
     TWinControl* C = FindControl(Handle);
-    return C && C->Enabled();
+    if (!C || !C->Enabled()) return false;
+    const auto* Form = dynamic_cast<const TForm*>(C);
+    return !Form || Form->NativeEnabled();
 }
 
 bool GetClientRect(HWND Handle, TRect& Rect) {

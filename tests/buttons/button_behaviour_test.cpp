@@ -99,6 +99,20 @@ TEST_F(ButtonBehaviourTest, EnterIsIgnoredOnADisabledFormAndWhileTheMouseIsCaptu
     Form->SetEnabled(false);
     EXPECT_FALSE(Enter());
     Form->SetEnabled(true);
+    // Behind a modal dialog the form keeps Enabled, but its window takes no input.
+    TForm* Dialog = new TForm(&Application());
+    Dialog->SetBounds(50, 50, 100, 60);
+    bool HotBehindDialog = true;
+    TTimer User(nullptr);
+    User.SetInterval(5);
+    User.OnTimer = [&](TObject*) {
+        if (!Dialog->Visible()) return;
+        HotBehindDialog = Enter();
+        Dialog->SetModalResult(mrOk);
+    };
+    EXPECT_EQ(Dialog->ShowModal(), mrOk);
+    EXPECT_FALSE(HotBehindDialog);
+    EXPECT_TRUE(Enter());
     SetCaptureControl(Other);
     EXPECT_FALSE(Enter());
     SetCaptureControl(nullptr);

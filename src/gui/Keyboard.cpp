@@ -1,9 +1,10 @@
 // The keyboard: from the backend's key events to the key messages of the focused window, with
-// dialog handling first (the rules are in gui/Input.h).
+// popup menu shortcuts first, then dialog handling (the rules are in gui/Input.h).
 
 #include "gui/Forms.h"
 #include "gui/Hints.h"
 #include "gui/Input.h"
+#include "gui/Menus.h"
 
 namespace morvane {
 namespace {
@@ -65,6 +66,35 @@ void ShowCuesFor(TForm& Form, int Key) {
     if (Flags) Form.Perform(WM_CHANGEUISTATE, MakeWParam(UIS_CLEAR, int(Flags)), 0);
 }
 
+// The item of Parent's tree (enabled and visible, as the way to it) whose shortcut is Key.
+TMenuItem* ShortCutItem(const TMenuItem& Parent, TShortCut Key) {
+    for (int I = 0; I < Parent.Count(); ++I) {
+        TMenuItem* Item = Parent.Items(I);
+        if (!Item->Enabled() || !Item->Visible()) continue;
+        if (Item->Count() > 0) {
+            if (TMenuItem* Inner = ShortCutItem(*Item, Key)) return Inner;
+        } else if (Item->ShortCut() == Key) {
+            return Item;
+        }
+    }
+    return nullptr;
+}
+
+// A key that is the shortcut of an item of the popup menu of the focused control, or else of
+// its parents' menus, clicks that item before anything else sees the key.
+bool ShortCutTaken(TWinControl& Target, int VirtualKey) {
+    const TShortCut Key = ShortCut(VirtualKey, KeyboardShiftState());
+    if (Key == scNone) return false;
+    for (TControl* C = &Target; C; C = C->Parent()) {
+        auto* Menu = dynamic_cast<TPopupMenu*>(C->PopupMenu());
+        if (TMenuItem* Item = Menu ? ShortCutItem(*Menu->Items(), Key) : nullptr) {
+            Item->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
 // Dialog handling of a key down; true when it took the key.
 bool DialogKeyTaken(TForm& Form, TWinControl& Target, int Key, LPARAM Data) {
     const unsigned Wanted = DialogCodeFor(Key);
@@ -93,6 +123,10 @@ void KeyDownEvent(TForm& Form, const TNativeKeyEvent& E) {
     const bool Alt = AltHeld();
     const LPARAM Data = KeyData(Alt, E.repeat, false);
     TWinControl& Target = KeyTarget(Form);
+    if (ShortCutTaken(Target, E.virtualKey)) {
+        S.SwallowChar = true;
+        return;
+    }
     if (!Alt && DialogKeyTaken(Form, Target, E.virtualKey, Data)) {
         S.SwallowChar = true;
         return;

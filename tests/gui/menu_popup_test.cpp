@@ -161,6 +161,35 @@ TEST_F(MenuTest, ThePressThatClosesADropDownMenuReachesItsButtonWhileItIsGuarded
     EXPECT_FALSE(Button->MenuShowing);
 }
 
+// Shortcuts of the focused control's popup menu, then of its parents' menus, click their item
+// before the control hears the key; disabled items (and items in disabled submenus) do not.
+TEST_F(MenuTest, ShortcutsOfTheFocusedControlsMenusClickTheirItems) {
+    TWinRecorder Panel(*Form, "Panel", Bounds(10, 10, 300, 200), Log);
+    TWinRecorder Box(Panel, "Box", Bounds(10, 10, 100, 40), Log);
+    Box.Recorded = {WM_KEYDOWN};
+    Box.SetTabStop(true);
+    Save->SetShortCut(ShortCut('S', {ssCtrl}));
+    Alpha->SetShortCut(ShortCut(VK_F5, {}));
+    Disabled->SetShortCut(ShortCut('D', {ssCtrl}));
+    auto* Own = new TPopupMenu(Form);
+    TMenuItem* Copy = AddItem(Own->Items(), "&Copy");
+    Copy->SetShortCut(ShortCut('C', {ssCtrl}));
+    Panel.SetPopupMenu(Menu);
+    Box.SetPopupMenu(Own);
+    Box.SetFocus();
+    Log.clear();
+    Input().PressKey('C', {ssCtrl});  // the box's own menu
+    Input().PressKey('S', {ssCtrl});  // not there: the panel's
+    Input().PressKey(VK_F5);          // in a submenu
+    Input().PressKey('D', {ssCtrl});  // disabled: the box gets the key
+    More->SetEnabled(false);
+    Input().PressKey(VK_F5);  // its submenu is disabled now
+    EXPECT_EQ(Clicked, (std::vector<std::string>{"&Copy", "&Save", "&Alpha"}));
+    // The box hears the Ctrl presses, and only the two keys no item took.
+    EXPECT_EQ(Log, (TLog{"Box keydown 17", "Box keydown 17", "Box keydown 17", "Box keydown 68",
+                         "Box keydown 116"}));
+}
+
 TEST_F(MenuTest, RightClickShowsTheControlsMenuAtThePointer) {
     auto* Target = new TWinRecorder(*Form, "Target", Bounds(50, 50, 100, 60), Log);
     Target->SetPopupMenu(Menu);

@@ -17,6 +17,7 @@
 //     if (!alive.Alive()) return;  // the handler destroyed us: touch nothing
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -114,6 +115,17 @@ class TComponent : public TPersistent {
     void RemoveFreeNotification(TComponent* AComponent);
 
     TLiveToken LiveToken() const { return TLiveToken(FAlive); }
+
+    // Nesting in form files, besides controls on their parents. A component that lives inside
+    // another one (a menu item inside its menu or its parent item) answers HasParent: it is
+    // written inside that component, in the order GetChildren lists, and never beside the
+    // root's other components. Reading hands each non-control component nested in this one to
+    // AcceptChild, which takes it as a child where it belongs here and answers whether it may
+    // stay; the base lets a component that lives on its own stay (it simply belongs to the
+    // root) and refuses one that needs a parent.
+    virtual bool HasParent() const { return false; }
+    virtual void GetChildren(const std::function<void(TComponent*)>& /*Proc*/) const {}
+    virtual bool AcceptChild(TComponent* Child) { return !Child->HasParent(); }
 
   protected:
     // opInsert: AComponent was given to this owner. opRemove: AComponent is being destroyed or

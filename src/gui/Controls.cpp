@@ -148,7 +148,7 @@ LRESULT TControl::Perform(unsigned Msg, WPARAM WParam, LPARAM LParam) {
 void TControl::SetParent(TWinControl* AParent) {
     if (FParent == AParent) return;
     if (AParent == this) throw EInvalidOperation("A control cannot have itself as its parent");
-    if (const auto* Self = dynamic_cast<const TWinControl*>(this);
+    if (const auto* Self = AsWinControl();
         Self && AParent && Self->ContainsControl(AParent))
         throw EInvalidOperation("A control cannot be the parent of one of its ancestors");
     if (FParent) FParent->RemoveControl(this);
@@ -186,7 +186,7 @@ void TControl::SendToBack() {
     BumpLayoutGeneration();
     // What lay on top of it now shows there.
     InvalidateControl(FVisible, false);
-    if (auto* W = dynamic_cast<TWinControl*>(this)) W->Invalidate();
+    if (auto* W = AsWinControl()) W->Invalidate();
 }
 
 // --- Bounds -----------------------------------------------------------------------------------

@@ -233,7 +233,7 @@ TControl* FindDragTarget(TPoint ScreenPos, TControlAtPosOptions Options) {
         for (;;) {
             TControl* C = W->ControlAtPos(P, Options + TControlAtPosOptions{capAllowWinControls});
             if (!C) return W;
-            auto* Inner = dynamic_cast<TWinControl*>(C);
+            auto* Inner = C->AsWinControl();
             if (!Inner) return C;
             P = {P.X - C->Left(), P.Y - C->Top()};
             W = Inner;

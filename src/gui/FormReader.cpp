@@ -174,10 +174,11 @@ class TFormLoader {
 
     void ReadObject(const TFormObject& O, TComponent& Instance, const TClassInfo& Class) {
         for (const TFormProperty& P : O.Properties) Assign(Instance, Class, P);
-        for (const TFormObject& Child : O.Children) CreateChild(Child, Instance);
+        for (const TFormObject& Child : O.Children) CreateChild(Child, Instance, Class);
     }
 
-    void CreateChild(const TFormObject& O, TComponent& Container) {
+    void CreateChild(const TFormObject& O, TComponent& Container,
+                     const TClassInfo& ContainerClass) {
         const TClassInfo& Class = FindOrFail(O);
         if (!Class.CanCreate()) Fail(O.ClassPos, "Class " + Class.Name() + " cannot be created");
         TComponent* C = Class.Create(FRoot);
@@ -189,6 +190,12 @@ class TFormLoader {
                 Fail(O.Pos,
                      "A " + Class.Name() + " cannot be placed inside a non-windowed component");
             At(O.Pos, [&] { Control->SetParent(Parent); });
+        } else {
+            bool Accepted = false;
+            At(O.Pos, [&] { Accepted = Container.AcceptChild(C); });
+            if (!Accepted)
+                Fail(O.Pos,
+                     "A " + Class.Name() + " cannot be placed inside a " + ContainerClass.Name());
         }
         ReadObject(O, *C, Class);
     }

@@ -12,10 +12,10 @@
 // Writing stores each property whose value differs from its declared default (and always one
 // without a default), in declaration order, then what the class defines itself; then the
 // components the object holds. Reading creates every component through the class registry,
-// owned by the root, on its enclosing control; marks it loading; assigns the properties in file
-// order through their setters; resolves component references (also to components further down
-// the file) and positions among siblings once all exist; binds events to the methods offered;
-// then calls Loaded on each in creation order. A file that is malformed or does not fit the
+// owned by the root, on its enclosing control (or in its menu: TComponent::AcceptChild); marks
+// it loading; assigns the properties in file order through their setters; resolves component
+// references (also to components further down the file) and positions among siblings once all
+// exist; binds events to the methods offered; then calls Loaded on each in creation order. A file that is malformed or does not fit the
 // classes fails with EFormError naming the line and column, and leaves nothing behind.
 // docs/form-files.md describes the format.
 

@@ -1,7 +1,8 @@
 // Writing form files. A component holds, in the file, the components of the root it carries:
-// the root holds the root's non-visual components, then its child controls; every windowed
-// control holds its own child controls. Components owned by something other than the root
-// (a control's inner parts) are its owner's business and are not written.
+// the root holds the root's non-visual components that live on their own, then its child
+// controls; every component holds the children it lists (a menu its items, an item its
+// sub-items) and every windowed control its own child controls. Components owned by something
+// other than the root (a control's inner parts) are its owner's business and are not written.
 
 #include "core/Streams.h"
 #include "gui/ClassRegistry.h"
@@ -88,8 +89,14 @@ class TFormWriter {
         WriteProperties(C, Class->Properties(), "", Inner);
         WriteProperties(C, Class->DefinedProperties(), "", Inner);
         if (&C == &FRoot)
-            for (int I = 0; I < C.ComponentCount(); ++I)
-                if (!dynamic_cast<TControl*>(C.Components(I))) WriteObject(*C.Components(I), Inner);
+            for (int I = 0; I < C.ComponentCount(); ++I) {
+                TComponent* Owned = C.Components(I);
+                if (!dynamic_cast<TControl*>(Owned) && !Owned->HasParent())
+                    WriteObject(*Owned, Inner);
+            }
+        C.GetChildren([&](TComponent* Child) {
+            if (Child->Owner() == &FRoot) WriteObject(*Child, Inner);
+        });
         if (auto* W = dynamic_cast<TWinControl*>(&C))
             for (int I = 0; I < W->ControlCount(); ++I)
                 if (W->Controls(I)->Owner() == &FRoot) WriteObject(*W->Controls(I), Inner);

@@ -166,7 +166,7 @@ void TForm::FocusControl(TWinControl* Control) {
 
 void TForm::DefocusControl(const TControl* Control) {
     if (!FActiveControl || !Control) return;
-    const auto* W = dynamic_cast<const TWinControl*>(Control);
+    const auto* W = Control->AsWinControl();
     if (FActiveControl != Control && !(W && W->ContainsControl(FActiveControl))) return;
     const HWND Focused = GetFocus();
     TWinControl* FocusedControl = FindControl(Focused);

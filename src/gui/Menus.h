@@ -47,7 +47,9 @@
 
 namespace morvane {
 
+class TClassInfo;
 class TCustomImageList;
+class TEnumNames;
 class TPopupMenu;
 class TMenuSession;
 class TMenuLevel;
@@ -61,11 +63,19 @@ TShortCut ShortCut(int Key, TShiftState Shift);
 std::string ShortCutToText(TShortCut Value);
 
 enum TPopupAlignment { paLeft, paRight, paCenter };
+// The value names for form files (gui/Properties.h).
+const TEnumNames& EnumNamesOf(TPopupAlignment);
 
 class TMenuItem : public TComponent {
   public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
+    static const TClassInfo& ClassInfo();
+
+    // Form files: an item is written inside its menu or parent item, its sub-items inside it.
+    bool HasParent() const override { return true; }
+    void GetChildren(const std::function<void(TComponent*)>& Proc) const override;
+    bool AcceptChild(TComponent* Child) override;
 
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value);
@@ -148,6 +158,11 @@ class TPopupMenu : public TComponent, public IPopupComponent {
   public:
     explicit TPopupMenu(TComponent* AOwner);
     ~TPopupMenu() override;
+    static const TClassInfo& ClassInfo();
+
+    // Form files: the menu's items are written inside it.
+    void GetChildren(const std::function<void(TComponent*)>& Proc) const override;
+    bool AcceptChild(TComponent* Child) override;
 
     // The root item; its sub-items are the menu's items.
     TMenuItem* Items() const { return FItems.get(); }

@@ -224,7 +224,7 @@ void TControl::PaintTo(TCanvas& Canvas, int X, int Y) {
     FControlState.Include(csPaintCopy);
     TCanvas DC;
     DC.Attach(Canvas.Target(), Origin, Clip);
-    if (auto* W = dynamic_cast<TWinControl*>(this)) {
+    if (auto* W = AsWinControl()) {
         Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&DC));
         if (Alive.Alive()) Perform(WM_PAINT, reinterpret_cast<WPARAM>(&DC));
         if (!Alive.Alive()) return;

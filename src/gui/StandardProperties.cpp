@@ -7,6 +7,7 @@
 
 #include "gui/Actions.h"
 #include "gui/ClassRegistry.h"
+#include "gui/Menus.h"
 
 namespace morvane {
 
@@ -378,6 +379,8 @@ void RegisterStandardClasses() {
     RegisterClass(ClassInfoOf<TForm>());
     RegisterClass(ClassInfoOf<TCustomControl>());
     RegisterClass(ClassInfoOf<TGraphicControl>());
+    RegisterClass<TPopupMenu>();
+    RegisterClass<TMenuItem>();
 }
 
 }  // namespace morvane

@@ -36,7 +36,7 @@ const TIdentMap& CursorIdents();
 const TIdentMap& CharsetIdents();
 
 // Makes the framework's creatable classes known to the class registry (TForm,
-// TCustomControl, TGraphicControl), so form files can name them.
+// TCustomControl, TGraphicControl, TPopupMenu, TMenuItem), so form files can name them.
 void RegisterStandardClasses();
 
 }  // namespace morvane

@@ -31,7 +31,7 @@ unsigned Applied(unsigned State, WPARAM WParam) {
 
 // Every control inside a window hears the update, graphic controls included.
 void PassDown(TControl& Control, const TMessage& Message) {
-    auto* W = dynamic_cast<TWinControl*>(&Control);
+    auto* W = Control.AsWinControl();
     if (!W) return;
     std::vector<std::pair<TControl*, TLiveToken>> Children;
     for (int I = 0; I < W->ControlCount(); ++I)

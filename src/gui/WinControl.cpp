@@ -59,7 +59,7 @@ bool TWinControl::ContainsControl(const TControl* AControl) const {
 
 void TWinControl::InsertControl(TControl* AControl) {
     FControls.push_back(AControl);
-    auto* W = dynamic_cast<TWinControl*>(AControl);
+    auto* W = AControl->AsWinControl();
     if (W) FTabList.push_back(W);
     AControl->FParent = this;
     BumpLayoutGeneration();
@@ -82,7 +82,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (It == FControls.end()) return;
     const bool Dying = ComponentState().Contains(csDestroying);
     if (!Dying) Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
-    auto* W = dynamic_cast<TWinControl*>(AControl);
+    auto* W = AControl->AsWinControl();
     RemoveFocusFrom(AControl);
     if (GetCaptureControl() &&
         (GetCaptureControl() == AControl || (W && W->ContainsControl(GetCaptureControl()))))
@@ -129,7 +129,7 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, TControlAtPosOptions Options) co
 TControl* TWinControl::FindChildControl(const std::string& ControlName) const {
     for (TControl* C : FControls) {
         if (SameText(C->Name(), ControlName)) return C;
-        if (auto* W = dynamic_cast<TWinControl*>(C))
+        if (auto* W = C->AsWinControl())
             if (TControl* Found = W->FindChildControl(ControlName)) return Found;
     }
     return nullptr;
@@ -213,7 +213,7 @@ void TWinControl::DestroyHandle() {
     if (!FHandle) return;
     FControlState.Include(csDestroyingHandle);
     for (TControl* C : std::vector<TControl*>(FControls))
-        if (auto* W = dynamic_cast<TWinControl*>(C)) W->DestroyHandle();
+        if (auto* W = C->AsWinControl()) W->DestroyHandle();
     DestroyWnd();
     FControlState.Exclude(csDestroyingHandle);
 }
@@ -264,14 +264,14 @@ void TWinControl::UpdateShowing() {
         if (!Alive.Alive()) return;
         const TControlSnapshot Snapshot = SnapshotControls(*this);
         for (auto& [C, CAlive] : Snapshot)
-            if (auto* W = dynamic_cast<TWinControl*>(C); W && CAlive.Alive() && C->Parent() == this)
+            if (auto* W = C->AsWinControl(); W && CAlive.Alive() && C->Parent() == this)
                 W->UpdateShowing();
     } else {
         FShowing = false;
         BumpLayoutGeneration();
         const TControlSnapshot Snapshot = SnapshotControls(*this);
         for (auto& [C, CAlive] : Snapshot)
-            if (auto* W = dynamic_cast<TWinControl*>(C); W && CAlive.Alive() && C->Parent() == this)
+            if (auto* W = C->AsWinControl(); W && CAlive.Alive() && C->Parent() == this)
                 W->UpdateShowing();
         if (Alive.Alive()) Perform(CM_SHOWINGCHANGED);
     }

@@ -263,7 +263,7 @@ void TWinControl::WMSysColorChange(TMessage& Message) {
     Invalidate();
     const TControlSnapshot Snapshot = SnapshotControls(*this);
     for (auto& [C, CAlive] : Snapshot) {
-        if (!CAlive.Alive() || C->Parent() != this || !dynamic_cast<TWinControl*>(C)) continue;
+        if (!CAlive.Alive() || C->Parent() != this || !C->AsWinControl()) continue;
         TMessage Copy{Message.Msg, Message.WParam, Message.LParam, 0};
         C->WndProc(Copy);
     }

@@ -7,6 +7,7 @@
 #include "gui/ClassRegistry.h"
 #include "gui/FormStream.h"
 #include "gui/GuiFixture.h"
+#include "gui/Menus.h"
 #include "gui/StandardProperties.h"
 
 namespace morvane {
@@ -84,6 +85,29 @@ TEST_F(ButtonFormTest, DeclaredDefaultsStayOutAndTheRestComesBack) {
     EXPECT_TRUE(ReadRight->Cancel());
     EXPECT_FALSE(ReadRight->TabStop());
     EXPECT_EQ(ReadRight->TabOrder(), 1);
+}
+
+TEST_F(ButtonFormTest, TheDropdownMenuComesBackAsAReferenceToTheFormsMenu) {
+    TForm Form(&Application());
+    Form.SetName("MainForm");
+    auto* Menu = new TPopupMenu(&Form);
+    Menu->SetName("Choices");
+    auto* Item = new TMenuItem(&Form);
+    Item->SetName("First");
+    Menu->Items()->Add(Item);
+    auto* Button = new TMVButton(&Form);
+    Button->SetName("Pick");
+    Button->SetParent(&Form);
+    Button->SetDropdownMenu(Menu);
+
+    const std::string Text = WriteComponent(Form);
+    EXPECT_NE(PartOf(Text, "Pick").find("DropdownMenu = Choices"), std::string::npos) << Text;
+    std::unique_ptr<TComponent> Copy(ReadComponent(Text));
+    auto* ReadButton = dynamic_cast<TMVButton*>(Copy->FindComponent("Pick"));
+    ASSERT_TRUE(ReadButton);
+    ASSERT_EQ(ReadButton->DropdownMenu(), Copy->FindComponent("Choices"));
+    EXPECT_EQ(ReadButton->DropdownMenu()->Items()->Items(0), Copy->FindComponent("First"));
+    EXPECT_EQ(WriteComponent(*Copy), Text);
 }
 
 TEST_F(ButtonFormTest, ThePackageRegistersTheButtonOnTheMorvanePage) {

@@ -74,6 +74,25 @@ const TBadFile kBadFiles[] = {
     {"ControlOutsideAWindow",
      "object F: TForm\n  object G: TGraphicControl\n    object S: TSample\n    end\n  end\nend\n",
      3, 5, "cannot be placed"},
+    // Menus hold menu items only, and menu items live only in menus.
+    {"ItemOutsideAMenu", "object F: TForm\n  object I: TMenuItem\n  end\nend\n", 2, 3,
+     "A TMenuItem cannot be placed inside a TForm"},
+    {"ItemInAControl", InSample("    object I: TMenuItem\n    end\n"), 3, 5,
+     "A TMenuItem cannot be placed inside a TSample"},
+    {"MenuInAMenu",
+     "object F: TForm\n  object M: TPopupMenu\n    object P: TPopupMenu\n    end\n  end\nend\n", 3,
+     5, "A TPopupMenu cannot be placed inside a TPopupMenu"},
+    {"MenuInAnItem",
+     "object F: TForm\n  object M: TPopupMenu\n    object I: TMenuItem\n"
+     "      object P: TPopupMenu\n      end\n    end\n  end\nend\n",
+     4, 7, "A TPopupMenu cannot be placed inside a TMenuItem"},
+    {"ControlInAMenu",
+     "object F: TForm\n  object M: TPopupMenu\n    object S: TSample\n    end\n  end\nend\n", 3, 5,
+     "cannot be placed"},
+    {"BadValueDeepInAnItemTree",
+     "object F: TForm\n  object M: TPopupMenu\n    object A: TMenuItem\n      object B: TMenuItem\n"
+     "        Checked = Maybe\n      end\n    end\n  end\n  object S: TSample\n  end\nend\n",
+     5, 19, "True or False"},
     // Properties and values.
     {"UnknownProperty", "object F: TForm\n  Bogus = 1\nend\n", 2, 3,
      "Unknown property Bogus of TForm"},

@@ -370,8 +370,9 @@ void TForm::PaintPending() {
 
 // Rounds repaint what the paint handlers themselves invalidated; a control that invalidates
 // itself in every paint is left for the next idle step instead of looping here.
+// A minimised form keeps its damage until it is restored: nobody can see it meanwhile.
 void TForm::PaintPending(const TRect& Limit) {
-    if (!FNative || !Showing() || FPaintDepth > 0) return;
+    if (!FNative || !Showing() || FPaintDepth > 0 || FWindowState == wsMinimized) return;
     const TLiveToken Alive = LiveToken();
     ++FPaintDepth;
     for (int Round = 0; Round < 4; ++Round) {
@@ -413,7 +414,10 @@ void PaintPendingForms() {
 
 bool AnyFormPaintPending() {
     return std::any_of(Forms().begin(), Forms().end(),
-                       [](TForm* F) { return F->Showing() && F->HasPendingPaint(); });
+                       [](TForm* F) {
+                           return F->Showing() && F->WindowState() != wsMinimized &&
+                                  F->HasPendingPaint();
+                       });
 }
 
 }  // namespace morvane

@@ -177,6 +177,27 @@ TEST_F(FormTest, AModalFormDisablesTheOthersUntilItHasAResult) {
     EXPECT_THROW(main->ShowModal(), EInvalidOperation);  // already showing
 }
 
+// Nobody sees a minimised form: it paints nothing until it is restored, and then what was
+// damaged meanwhile.
+TEST_F(FormTest, AMinimisedFormPaintsWhenItIsRestored) {
+    TForm* f = NewForm(Rect(10, 10, 210, 110));
+    int Paints = 0;
+    f->OnPaint = [&](TObject*) { ++Paints; };
+    f->Show();
+    PumpIdle();
+    const int Shown = Paints;
+    ASSERT_GT(Shown, 0);
+    Headless().QueueShowStateChange(WindowOf(*f), TNativeShowState::Minimized);
+    PumpIdle();
+    ASSERT_EQ(f->WindowState(), wsMinimized);
+    f->Invalidate();
+    PumpIdle();
+    EXPECT_EQ(Paints, Shown);
+    Headless().QueueShowStateChange(WindowOf(*f), TNativeShowState::Normal);
+    PumpIdle();
+    EXPECT_GT(Paints, Shown);
+}
+
 TEST_F(FormTest, CloseAsksThenHidesFreesMinimisesOrKeepsTheForm) {
     struct Case {
         TCloseAction action;

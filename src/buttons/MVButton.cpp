@@ -25,6 +25,7 @@ TMVButton::TMVButton(TComponent* AOwner)
     SetParentFont(true);
     FGlyph->SetDrawMode(dmBlend);
     FGraphics = &DefaultButtonGraphics();
+    FGraphicsAlive = FGraphics->LiveToken();
     FDropdownTmr = std::make_unique<TTimer>(nullptr);
     FDropdownTmr->SetInterval(1);
     FDropdownTmr->OnTimer = [this](TObject*) { DropdownTmrFired(); };
@@ -112,9 +113,14 @@ void TMVButton::SetGlyphFileName(const std::string& Value) {
     LoadGlyph();
 }
 
+TMVButtonGraphics& TMVButton::Graphics() const {
+    return FGraphicsAlive.Alive() ? *FGraphics : DefaultButtonGraphics();
+}
+
 void TMVButton::SetGraphics(TMVButtonGraphics* Value) {
-    if (!Value || Value == FGraphics) return;
+    if (!Value || (Value == FGraphics && FGraphicsAlive.Alive())) return;
     FGraphics = Value;
+    FGraphicsAlive = Value->LiveToken();
     Repaint();
 }
 

@@ -51,7 +51,8 @@ inline constexpr std::array<const char*, ButtonSliceCount> ButtonSliceSuffixes{
 // One skin style. The record owns its 36 bitmaps from InitializeButtonGraphics until
 // FreeAllButtonGraphics; ButtonGraphicsList only refers to records, never frees them. A record
 // that ends its life while listed takes itself off the list, so the list never dangles; for
-// the same reason a record is neither copied nor moved.
+// the same reason a record is neither copied nor moved; buttons that refer to it notice its end
+// through LiveToken and fall back to DefaultButtonGraphics.
 struct TMVButtonGraphics {
     TMVButtonGraphics() = default;
     explicit TMVButtonGraphics(std::string AStyleName) : StyleName(std::move(AStyleName)) {}
@@ -69,6 +70,11 @@ struct TMVButtonGraphics {
     TBitmap32* Piece(TMVButtonSlice Slice, TMVButtonState State) const {
         return Slices[Slice * ButtonStateCount + State].get();
     }
+    // Expires when the record is destroyed.
+    TLiveToken LiveToken() const { return TLiveToken(FAlive); }
+
+  private:
+    std::shared_ptr<const int> FAlive = std::make_shared<const int>(0);
 };
 
 // Every record InitializeButtonGraphics worked on, in the order of first initialisation. Exists
@@ -162,8 +168,9 @@ class TMVButton : public TGraphicControl {
 
     // The skin set the button paints from; every button starts with DefaultButtonGraphics. A
     // host may declare its own records (another style, or one loaded elsewhere) and refer
-    // buttons to them; the record must outlive the buttons that use it. Null is ignored.
-    TMVButtonGraphics& Graphics() const { return *FGraphics; }
+    // buttons to them. A button whose record is destroyed paints from DefaultButtonGraphics
+    // again. Null is ignored.
+    TMVButtonGraphics& Graphics() const;
     void SetGraphics(TMVButtonGraphics* Value);
 
     // Read-only views of the state painting uses.
@@ -230,6 +237,7 @@ class TMVButton : public TGraphicControl {
     bool FShowAccelChar = true;
     bool FFlat = false;
     TMVButtonGraphics* FGraphics = nullptr;
+    TLiveToken FGraphicsAlive;
     TButtonState FState = bsUp;
     TFocusButton* FFocusButton = nullptr;  // owned as a component; cleared when it goes
     bool FUIStateQueried = false;

@@ -49,9 +49,10 @@ bool TMVButton::WidthIsHeld(int NewWidth) const {
 void TMVButton::Paint() {
     const int W = Width(), H = Height();
     if (W <= 0) return;
+    TMVButtonGraphics& Skin = Graphics();
     if (!FFlat) {
-        InitializeButtonGraphics(*FGraphics);
-        if (!FGraphics->Complete) FFlat = true;  // for good, without another repaint
+        InitializeButtonGraphics(Skin);
+        if (!Skin.Complete) FFlat = true;  // for good, without another repaint
     }
     UpdateProxy();
     if (!Enabled()) {
@@ -80,7 +81,7 @@ void TMVButton::Paint() {
 
     TRect P;
     if (!FFlat) {
-        DrawButtonFace(*FGraphics, Visual, B);
+        DrawButtonFace(Skin, Visual, B);
         P = Rect(2, 2, W - 2, H - 2);
     } else {
         if (Pressed || (FMouseInControl && FState != bsDisabled) ||

@@ -119,6 +119,19 @@ TEST_F(ButtonPaintTest, IncompleteSkinSetMakesTheButtonFlatForGood) {
     fs::remove_all(Dir);
 }
 
+TEST_F(ButtonPaintTest, AButtonWhoseRecordGoesPaintsFromTheDefaultSetAgain) {
+    {
+        TMVButtonGraphics Own("web");
+        Button->SetGraphics(&Own);
+        Shot();
+        EXPECT_EQ(&Button->Graphics(), &Own);
+        EXPECT_TRUE(Own.Complete);
+    }
+    EXPECT_EQ(&Button->Graphics(), &DefaultButtonGraphics());
+    Button->Invalidate();
+    EXPECT_TRUE(SamePixels(Crop(*Shot()), ExpectedFace(btstDef, false)));
+}
+
 TEST_F(ButtonPaintTest, CaptionIsCentredInASixteenPixelBandWithoutGlyph) {
     Button->SetFlat(true);
     Button->SetCaption("Go");

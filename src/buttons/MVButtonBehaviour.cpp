@@ -72,11 +72,13 @@ bool TMVButton::InsideForRelease(int X, int Y) const {
 }
 
 void TMVButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    // Taking focus runs OnExit and OnEnter handlers, which may destroy the button.
+    const TLiveToken Alive = LiveToken();
     if (FFocusButton) {
         if (FFocusButton->CanFocus()) FFocusButton->SetFocus();
+        if (!Alive.Alive()) return;
         FFocused = false;  // a mouse press focuses without the focus rectangle
     }
-    const TLiveToken Alive = LiveToken();
     TGraphicControl::MouseDown(Button, Shift, X, Y);
     if (!Alive.Alive() || Button != mbLeft || !Enabled()) return;
     if (!FDown) {

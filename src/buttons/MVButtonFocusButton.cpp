@@ -81,7 +81,9 @@ void TMVButton::FocusButtonExit() {
 }
 
 void TMVButton::FocusButtonClick() {
+    const TLiveToken Alive = LiveToken();
     if (FFocusButton && FFocusButton->CanFocus()) FFocusButton->SetFocus();
+    if (!Alive.Alive()) return;  // an OnExit or OnEnter handler destroyed the button
     if (FDropdownMenu)
         ShowDropdownMenu();
     else

@@ -7,6 +7,7 @@
 #include "foundation/MVPackage.h"
 #include "gui/GuiFixture.h"
 #include "gui/Menus.h"
+#include "gui/StdCtrls.h"
 
 namespace morvane {
 namespace {
@@ -259,6 +260,25 @@ TEST_F(ButtonBehaviourTest, AClickHandlerMayDestroyTheButton) {
     B->OnClick = [B](TObject*) { delete B; };
     Input().Click(*B);
     EXPECT_EQ(Form->ControlCount(), 0);
+}
+
+// The press first focuses the proxy; the OnExit of the control that had focus may destroy the
+// button before the press reaches it.
+TEST_F(ButtonBehaviourTest, AFocusHandlerMayDestroyTheButtonBeforeItsPress) {
+    TMVButton* B = Add(20);
+    auto* Edit = new TEdit(Form);
+    Edit->SetParent(Form);
+    Edit->SetBounds(200, 20, 80, 22);
+    Edit->SetFocus();
+    Edit->OnExit = [&B](TObject*) {
+        delete B;
+        B = nullptr;
+    };
+    Input().MoveTo(*B);
+    Input().Press();
+    EXPECT_EQ(B, nullptr);
+    Input().Release();
+    EXPECT_TRUE(Log.empty());
 }
 
 TEST_F(ButtonBehaviourTest, SpaceOnTheFocusedButtonOpensItsMenu) {

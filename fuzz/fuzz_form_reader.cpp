@@ -1,6 +1,7 @@
 // The form reader on arbitrary text. Whatever it accepts must write and read back to the same
 // result: the text written from the first reading equals the text written from reading that.
-// Rejected files must fail with EFormError only (the reader's one way of saying no).
+// Rejected files must fail with EFormError only (the reader's one way of saying no). The
+// standard classes, the package's controls and a control of every property kind take part.
 //   build-fuzz/fuzz/fuzz_form_reader -dict=fuzz/form.dict /tmp/form-corpus fuzz/corpus/form
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/MVPackage.h"
 #include "gui/Application.h"
 #include "gui/ClassRegistry.h"
 #include "gui/FormStream.h"
@@ -82,6 +84,7 @@ bool Setup() {
     Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
     RegisterStandardClasses();
     RegisterClass<TFuzzControl>();
+    MorvanePackage().Load();  // the package's own controls
     return true;
 }
 

@@ -343,13 +343,16 @@ const TClassInfo& ClassInfoOf<TGraphicControl>() {
 
 // A form's size is its client size (Width == ClientWidth here), written as ClientWidth and
 // ClientHeight as the classic platform writes it. A form has no parent to take colours or
-// hints from, and no siblings to take turns with.
+// hints from; only a form placed inside another one has siblings to take turns with, so only
+// that one stores its tab order (its siblings' positions read back as written).
 template <>
 const TClassInfo& ClassInfoOf<TForm>() {
     using C = TForm;
     static const TClassInfo Info = TClassInfo::Make<C, TWinControl>(
         "TForm", {
-                     prop::Hide("TabOrder"),
+                     prop::Int("TabOrder", &C::TabOrder, &C::SetTabOrder)
+                         .AsSiblingPosition()
+                         .StoredIf([](const C& Form) { return Form.Parent() != nullptr; }),
                      prop::Hide("TabStop"),
                      prop::Hide("ParentColor"),
                      prop::Hide("ParentShowHint"),

@@ -97,7 +97,7 @@ const TBadFile kBadFiles[] = {
     {"UnknownProperty", "object F: TForm\n  Bogus = 1\nend\n", 2, 3,
      "Unknown property Bogus of TForm"},
     {"UnknownSubProperty", "object F: TForm\n  Font.Bogus = 1\nend\n", 2, 3, "Unknown property"},
-    {"HiddenProperty", "object F: TForm\n  TabOrder = 1\nend\n", 2, 3, "Unknown property"},
+    {"HiddenProperty", "object F: TForm\n  TabStop = True\nend\n", 2, 3, "Unknown property"},
     {"ObjectGivenAValue", "object F: TForm\n  Font = 1\nend\n", 2, 3, "is an object"},
     {"StringExpected", "object F: TForm\n  Caption = 12\nend\n", 2, 13, "String expected"},
     {"BooleanExpected", "object F: TForm\n  Enabled = Yes\nend\n", 2, 13, "True or False"},

@@ -160,7 +160,7 @@ TEST_F(FormsTest, SubclassesInheritRedeclareAndHideProperties) {
     const TClassInfo& Control = ClassInfoOf<TControl>();
     EXPECT_TRUE(Form.InheritsFrom(Control));
     EXPECT_FALSE(Control.InheritsFrom(Form));
-    EXPECT_EQ(Form.FindProperty("TabOrder"), nullptr);
+    EXPECT_EQ(Form.FindProperty("TabStop"), nullptr);
     ASSERT_NE(Form.FindProperty("Visible"), nullptr);
     EXPECT_EQ(Form.FindProperty("Visible")->Default(), TPropValue(std::int64_t(0)));
     EXPECT_EQ(Control.FindProperty("Visible")->Default(), TPropValue(std::int64_t(1)));

@@ -195,6 +195,25 @@ TEST_F(FormsTest, WritesInDeclarationOrderWithNestedObjects) {
               "end\n");
 }
 
+// A form placed inside another takes a turn among its siblings like any windowed control; a
+// form on its own stores no tab order (the test above shows its whole text).
+TEST_F(FormsTest, AFormInsideAnotherKeepsItsPlaceInTheTabOrder) {
+    TForm Form(nullptr);
+    Form.SetName("Main");
+    auto* Inner = new TForm(&Form);
+    Inner->SetName("Inner");
+    Inner->SetParent(&Form);
+    auto* S = new TSample(&Form);
+    S->SetName("S");
+    S->SetParent(&Form);
+    Inner->SetTabOrder(1);
+    const std::string Text = WriteComponent(Form);
+    std::unique_ptr<TComponent> Back(ReadComponent(Text));
+    EXPECT_EQ(dynamic_cast<TForm&>(*Back->FindComponent("Inner")).TabOrder(), 1) << Text;
+    EXPECT_EQ(dynamic_cast<TSample&>(*Back->FindComponent("S")).TabOrder(), 0);
+    EXPECT_EQ(WriteComponent(*Back), Text);
+}
+
 TEST_F(FormsTest, WritingAnUnregisteredClassOrANamelessValueFails) {
     TForm Form(nullptr);
     auto* S = new TSample(&Form);

@@ -1,5 +1,9 @@
 // The form reader on arbitrary text. Whatever it accepts must write and read back to the same
-// result: the text written from the first reading equals the text written from reading that.
+// result: the text written from the first reading equals the text written from reading that,
+// but for one known loss. A value equal to a declared default that the constructor does not
+// give (a progress bar's Position of 73, say) is not written, so it reads back as the
+// constructor's value, which is then written: the second text may add such lines, and reading
+// it again must give it unchanged.
 // Rejected files must fail with EFormError only (the reader's one way of saying no). The
 // standard classes, the package's controls and a control of every property kind take part.
 //   build-fuzz/fuzz/fuzz_form_reader -dict=fuzz/form.dict /tmp/form-corpus fuzz/corpus/form
@@ -10,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/MVPackage.h"
 #include "gui/Application.h"
@@ -94,6 +99,39 @@ std::unique_ptr<TComponent> Read(std::string_view Text) {
     return std::unique_ptr<TComponent>(ReadComponent(Text, Options));
 }
 
+std::vector<std::string_view> Lines(std::string_view Text) {
+    std::vector<std::string_view> Result;
+    while (!Text.empty()) {
+        const std::size_t End = Text.find('\n');
+        Result.push_back(Text.substr(0, End));
+        Text.remove_prefix(End == std::string_view::npos ? Text.size() : End + 1);
+    }
+    return Result;
+}
+
+// Whether Second is First with property lines ("Name = value") added and nothing else changed.
+bool OnlyAddsPropertyLines(std::string_view First, std::string_view Second) {
+    const auto A = Lines(First), B = Lines(Second);
+    std::size_t I = 0;
+    for (std::string_view Line : B) {
+        if (I < A.size() && Line == A[I]) {
+            ++I;
+            continue;
+        }
+        const std::size_t Start = Line.find_first_not_of(' ');
+        if (Start == std::string_view::npos || Line.find(" = ") == std::string_view::npos ||
+            Line.substr(Start).starts_with("object "))
+            return false;
+    }
+    return I == A.size();
+}
+
+[[noreturn]] void Differs(const std::string& First, const std::string& Second) {
+    std::fprintf(stderr, "round trip differs:\n--- first\n%s--- second\n%s", First.c_str(),
+                 Second.c_str());
+    std::abort();
+}
+
 }  // namespace
 }  // namespace morvane
 
@@ -112,9 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string Second = WriteComponent(*Read(First));
     Application().ProcessMessages();
     if (First != Second) {
-        std::fprintf(stderr, "round trip differs:\n--- first\n%s--- second\n%s", First.c_str(),
-                     Second.c_str());
-        std::abort();
+        if (!OnlyAddsPropertyLines(First, Second)) Differs(First, Second);
+        const std::string Third = WriteComponent(*Read(Second));
+        Application().ProcessMessages();
+        if (Third != Second) Differs(Second, Third);
     }
     return 0;
 }

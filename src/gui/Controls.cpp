@@ -5,6 +5,8 @@
 #include "gui/Controls.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "gui/Actions.h"
 #include "gui/Forms.h"
@@ -32,32 +34,33 @@ void CheckLimit(int Value) {
 }
 }  // namespace
 
-void TSizeConstraints::SetMinWidth(int Value) {
+void TSizeConstraints::Store(int& Limit, int Value) {
     CheckLimit(Value);
-    if (FMinWidth == Value) return;
-    FMinWidth = Value;
-    Change();
+    if (Limit == Value) return;
+    const int Old = Limit;
+    Limit = Value;
+    try {
+        Change();
+    } catch (...) {
+        Limit = Old;
+        throw;
+    }
+}
+
+void TSizeConstraints::SetMinWidth(int Value) {
+    Store(FMinWidth, Value);
 }
 
 void TSizeConstraints::SetMinHeight(int Value) {
-    CheckLimit(Value);
-    if (FMinHeight == Value) return;
-    FMinHeight = Value;
-    Change();
+    Store(FMinHeight, Value);
 }
 
 void TSizeConstraints::SetMaxWidth(int Value) {
-    CheckLimit(Value);
-    if (FMaxWidth == Value) return;
-    FMaxWidth = Value;
-    Change();
+    Store(FMaxWidth, Value);
 }
 
 void TSizeConstraints::SetMaxHeight(int Value) {
-    CheckLimit(Value);
-    if (FMaxHeight == Value) return;
-    FMaxHeight = Value;
-    Change();
+    Store(FMaxHeight, Value);
 }
 
 void TSizeConstraints::Change() {
@@ -246,12 +249,21 @@ TRect TControl::GetClientRect() const {
     return {0, 0, FWidth, FHeight};
 }
 
+namespace {
+// The outer size for a client size, kept within int (the size checks then refuse it).
+int OuterSize(int Client, int Outer, int CurrentClient) {
+    const std::int64_t Size = std::int64_t(Client) + Outer - CurrentClient;
+    return int(std::clamp<std::int64_t>(Size, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void TControl::SetClientWidth(int Value) {
-    SetWidth(Value + FWidth - ClientWidth());
+    SetWidth(OuterSize(Value, FWidth, ClientWidth()));
 }
 
 void TControl::SetClientHeight(int Value) {
-    SetHeight(Value + FHeight - ClientHeight());
+    SetHeight(OuterSize(Value, FHeight, ClientHeight()));
 }
 
 TPoint TControl::GetClientOrigin() const {

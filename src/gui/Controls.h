@@ -168,6 +168,9 @@ class TSizeConstraints : public TPersistent {
     TNotifyEvent OnChange;
 
   private:
+    // Checks and stores one limit; a control that refuses the size it gets (the error goes on
+    // to the caller) leaves the old limit in place.
+    void Store(int& Limit, int Value);
     void Change();
     TControl* FControl;
     int FMinWidth = 0;
@@ -435,7 +438,7 @@ class TControl : public TComponent {
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
     virtual void ConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
     // Applies OnCanResize and the constraints; false refuses the new size.
-    bool CheckNewSize(int& NewWidth, int& NewHeight);
+    virtual bool CheckNewSize(int& NewWidth, int& NewHeight);
     virtual void Resize();
     virtual void ChangeScale(int M, int D);
     void ConstraintsChanged();

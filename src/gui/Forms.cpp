@@ -131,13 +131,19 @@ void TForm::DamageAll() {
 
 // A form's pixels live in its back buffer, so a form may be no larger than the largest image
 // the library makes (a form file asking for 100000 x 100000 pixels gets this error, not an
-// allocation of 40 GB).
-void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+// allocation of 40 GB). Checked on the size the constraints leave, so neither a size asked for
+// nor a minimum size can get past it.
+bool TForm::CheckNewSize(int& NewWidth, int& NewHeight) {
+    if (!TWinControl::CheckNewSize(NewWidth, NewHeight)) return false;
     const TImageLimits Limits = DefaultImageLimits();
-    if (AWidth > Limits.MaxSide || AHeight > Limits.MaxSide ||
-        std::int64_t(std::max(AWidth, 0)) * std::max(AHeight, 0) > Limits.MaxPixels)
-        throw EInvalidArgument("A form of " + IntToStr(AWidth) + " x " + IntToStr(AHeight) +
+    if (NewWidth > Limits.MaxSide || NewHeight > Limits.MaxSide ||
+        std::int64_t(NewWidth) * NewHeight > Limits.MaxPixels)
+        throw EInvalidArgument("A form of " + IntToStr(NewWidth) + " x " + IntToStr(NewHeight) +
                                " pixels is larger than the image limits allow");
+    return true;
+}
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     const TLiveToken Alive = LiveToken();
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (!Alive.Alive()) return;

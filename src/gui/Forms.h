@@ -153,6 +153,7 @@ class TForm : public TWinControl, public INativeWindowHost {
 
   protected:
     void Dispatch(TMessage& Message) override;
+    bool CheckNewSize(int& NewWidth, int& NewHeight) override;
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;

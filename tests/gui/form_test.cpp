@@ -136,6 +136,19 @@ TEST_F(FormTest, TheBackBufferFollowsTheFormAndTheCaptionIsTheTitle) {
     EXPECT_EQ(f->Width(), 200);
 }
 
+// A form's pixels live in its back buffer: no size beyond the image limits, also not through
+// its constraints; a refused constraint leaves the form as it was.
+TEST_F(FormTest, NoSizeBeyondTheImageLimitsAndARefusedMinimumIsNotKept) {
+    TForm* f = NewForm(Rect(0, 0, 100, 80));
+    EXPECT_THROW(f->SetBounds(0, 0, 100000, 80), EInvalidArgument);
+    EXPECT_THROW(f->Constraints().SetMinWidth(100000), EInvalidArgument);
+    EXPECT_EQ(f->Constraints().MinWidth(), 0);
+    EXPECT_EQ(f->Width(), 100);
+    f->Constraints().SetMaxWidth(150);
+    f->SetBounds(0, 0, 100000, 80);  // the maximum brings it within the limits
+    EXPECT_EQ(f->Width(), 150);
+}
+
 TEST_F(FormTest, AModalFormDisablesTheOthersUntilItHasAResult) {
     TForm* main = NewForm(Rect(0, 0, 300, 200));
     main->Show();

@@ -117,6 +117,8 @@ const TBadFile kBadFiles[] = {
      "cannot be negative"},
     {"FormTooWide", "object F: TForm\n  ClientWidth = 100000\nend\n", 2, 3,
      "larger than the image limits allow"},
+    {"FormTooWideByItsMinimum", "object F: TForm\n  Constraints.MinWidth = 100000\nend\n", 2, 3,
+     "A form of 100000 x 240 pixels"},
     {"FormTooLarge", "object F: TForm\n  ClientWidth = 16000\n  ClientHeight = 16000\nend\n", 3, 3,
      "A form of 16000 x 16000 pixels"},
     // Strings.

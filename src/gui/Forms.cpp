@@ -46,6 +46,12 @@ TForm::TForm(TComponent* AOwner)
 TForm::~TForm() {
     CallEvent(OnDestroy, this);
     Destroying();
+    // Destroying dropped the links through which the form hears of the end of controls it
+    // does not own, so its references to them go now, before the children are destroyed (a
+    // child that loses the focus on the way asks for the default button).
+    FActiveControl = nullptr;
+    FDefaultButton = nullptr;
+    FCancelButton = nullptr;
     if (GetCaptureControl() &&
         (GetCaptureControl() == this || ContainsControl(GetCaptureControl())))
         SetCaptureControl(nullptr);

@@ -176,6 +176,31 @@ TEST_F(ButtonTest, DefaultSetBeforeTheButtonReachesItsFormIsAppliedThere) {
     EXPECT_EQ(F->DefaultButton(), B);
 }
 
+// A form going away destroys its children last first: the default and cancel buttons go while
+// a button made before them still has the focus, which it loses when its window goes and then
+// asks the form for its default button. (None of them is owned by the form, as with buttons
+// that belong to other controls: the form hears of their end only through its references.)
+TEST_F(ButtonTest, AFormFreedWhileAButtonHasTheFocusForgetsItsDefaultAndCancelButtons) {
+    auto* Form = new TForm(&Application());
+    Form->SetBounds(0, 0, 200, 100);
+    auto* Focused = new TButton(nullptr);
+    Focused->SetParent(Form);
+    auto* Default = new TButton(nullptr);
+    Default->SetParent(Form);
+    Default->SetDefault(true);
+    auto* Cancel = new TButton(nullptr);
+    Cancel->SetParent(Form);
+    Cancel->SetCancel(true);
+    Form->Show();
+    Focused->SetFocus();
+    PumpIdle();
+    ASSERT_TRUE(Focused->Focused());
+    delete Form;  // under AddressSanitizer: no use of the freed default button
+    PumpIdle();
+    EXPECT_NE(F->DefaultButton(), Default);
+    EXPECT_NE(F->CancelButton(), Cancel);
+}
+
 TEST_F(ButtonTest, TheAcceleratorClicksWithAltOrAloneWhereNoCharactersAreWanted) {
     TButton& Other = Make<TButton>(Bounds(120, 20, 75, 25));
     TCustomEdit& Edit = Make<TEdit>(Bounds(20, 60, 100, 21));

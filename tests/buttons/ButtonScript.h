@@ -1,0 +1,225 @@
+#pragma once
+// A user at a form of skinned buttons, driven by a script of bytes: pointer moves, presses,
+// keys, clock steps and changes to the buttons (enabling, hiding, latching, deleting and
+// creating them, also from their own handlers). Steps go on inside the nested loops of
+// drop-down and context menus, so a script can act while a menu is open. Used by the fuzz
+// target fuzz/fuzz_input.cpp and by a test that plays seeded scripts.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "buttons/MVButton.h"
+#include "foundation/MVPackage.h"
+#include "gui/Application.h"
+#include "gui/Backend.h"
+#include "gui/Forms.h"
+#include "gui/Menus.h"
+#include "gui/Messages.h"
+#include "gui/StdCtrls.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/InputDriver.h"
+
+namespace morvane {
+
+constexpr int kScriptButtons = 5;
+
+// Clears a slot when the component in it is destroyed.
+class TScriptSlots : public TComponent {
+  public:
+    TScriptSlots() : TComponent(nullptr) {}
+    void Put(std::size_t I, TMVButton* Button) {
+        Buttons[I] = Button;
+        if (Button) Button->FreeNotification(this);
+    }
+    std::array<TMVButton*, kScriptButtons> Buttons{};
+
+  protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation != opRemove) return;
+        for (TMVButton*& B : Buttons)
+            if (B == AComponent) B = nullptr;
+    }
+};
+
+class TButtonScript {
+  public:
+    TButtonScript(const std::uint8_t* Data, std::size_t Size) : FData(Data), FSize(Size) {
+        auto Backend = std::make_unique<THeadlessBackend>();
+        FBackend = Backend.get();
+        SetBackend(std::move(Backend));
+        Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
+        FInput = std::make_unique<TInputDriver>(*FBackend);
+        BuildForm();
+        // Inside a menu's loop the script goes on; once it is used up, the menus close.
+        Application().OnIdle = [this](TObject*, bool& Done) {
+            if (Application().LoopDepth() == 0) return;
+            Done = false;
+            if (More())
+                Step();
+            else
+                CloseMenus();
+        };
+    }
+    ~TButtonScript() {
+        Application().OnIdle = nullptr;
+        FInput.reset();
+        FSlots.reset();
+        ResetBackend();
+    }
+
+    void Run() {
+        while (More()) Step();
+    }
+
+    // What no script may break: at most one button of a group is latched down.
+    bool GroupsHold() const {
+        int Down = 0;
+        for (const TMVButton* B : FSlots->Buttons) Down += B && B->GroupIndex() == 1 && B->Down();
+        return Down <= 1;
+    }
+
+  private:
+    bool More() const { return FPos < FSize; }
+    std::uint8_t Next() { return FPos < FSize ? FData[FPos++] : 0; }
+
+    void BuildForm() {
+        FForm = new TForm(&Application());
+        FForm->SetBounds(0, 0, 320, 200);
+        FMenu = NewMenu("Export");
+        FContext = NewMenu("Copy");
+        FForm->SetPopupMenu(FContext);
+        FEdit = new TEdit(FForm);
+        FEdit->SetParent(FForm);
+        FEdit->SetBounds(10, 150, 120, 22);
+        FEdit->OnExit = [this](TObject*) {
+            if (FDeleteOnExit) Delete(0);
+        };
+        for (std::size_t I = 0; I < kScriptButtons; ++I) Create(I);
+        FForm->Show();
+        Application().ProcessMessages();
+    }
+
+    TPopupMenu* NewMenu(const char* Caption) {
+        auto* Menu = new TPopupMenu(FForm);
+        auto* Item = new TMenuItem(Menu);
+        Item->SetCaption(Caption);
+        Item->OnClick = [this](TObject*) { Delete(2); };
+        Menu->Items()->Add(Item);
+        auto* Sub = new TMenuItem(Menu);
+        Sub->SetCaption("More");
+        Menu->Items()->Add(Sub);
+        auto* Inner = new TMenuItem(Menu);
+        Inner->SetCaption("Inner");
+        Inner->OnClick = [this](TObject*) { Create(2); };
+        Sub->Add(Inner);
+        return Menu;
+    }
+
+    void Create(std::size_t I) {
+        if (FSlots->Buttons[I]) return;
+        auto* B = new TMVButton(FForm);
+        B->SetParent(FForm);
+        B->SetBounds(10 + int(I % 3) * 100, 10 + int(I / 3) * 60, 90, 30);
+        B->SetCaption(I == 0 ? "&Save" : "B&utton");
+        if (I == 1) B->SetDropdownMenu(FMenu);
+        if (I == 2 || I == 3) B->SetGroupIndex(1);
+        if (I == 3) B->SetAllowAllUp(true);
+        if (I == 4) B->SetFlat(true);
+        if (I == 0) B->SetDefault(true);
+        if (I == 4) B->SetCancel(true);
+        // Handlers that change the form under the user's hands.
+        B->OnClick = [this, I](TObject*) {
+            if (I == 0) Delete(4);
+            if (I == 3) Delete(3);  // the button deletes itself
+            if (I == 4) Create(0);
+        };
+        B->OnMouseDown = [this, I](TObject*, TMouseButton, TShiftState, int, int) {
+            if (I == 2 && FDeleteOnPress) Delete(2);
+        };
+        FSlots->Put(I, B);
+    }
+
+    void Delete(std::size_t I) { delete FSlots->Buttons[I]; }
+
+    void CloseMenus() {
+        for (TPopupMenu* Menu : {FMenu, FContext})
+            if (Menu->OpenLevelCount() != 0) Menu->CloseMenu();
+    }
+
+    void Change(TMVButton& B, std::uint8_t What) {
+        switch (What % 8) {
+            case 0: B.SetEnabled(!B.Enabled()); break;
+            case 1: B.SetVisible(!B.Visible()); break;
+            case 2: B.SetDown(!B.Down()); break;
+            case 3: B.SetGroupIndex(B.GroupIndex() == 0 ? 1 : 0); break;
+            case 4: B.SetFlat(!B.Flat()); break;
+            case 5: B.SetAutoWidth(!B.AutoWidth()); break;
+            case 6: B.SetTabOrder(What / 8); break;
+            case 7: B.SetDropdownMenu(B.DropdownMenu() ? nullptr : FMenu); break;
+        }
+    }
+
+    void Step() {
+        static constexpr int Keys[] = {VK_TAB,  VK_SPACE, VK_RETURN, VK_ESCAPE,
+                                       VK_DOWN, VK_UP,    VK_APPS,   VK_RIGHT};
+        switch (Next() % 13) {
+            case 0: {
+                const int X = Next() * 320 / 256, Y = Next() * 200 / 256;
+                FInput->MoveTo(*FForm, {X, Y});
+                break;
+            }
+            case 1: FInput->Press(); break;
+            case 2: FInput->Release(); break;
+            case 3: FInput->Click(mbRight); break;
+            case 4: FBackend->AdvanceTime(Next()); break;
+            case 5: {
+                const std::uint8_t K = Next();
+                FInput->PressKey(Keys[K % 8], K & 0x80 ? TShiftState{ssShift} : TShiftState{});
+                break;
+            }
+            case 6: FInput->AltLetter(Next() & 1 ? 's' : 'u'); break;
+            case 7: FInput->DoubleClick(); break;
+            case 8: {
+                const std::uint8_t Which = Next();
+                if (TMVButton* B = FSlots->Buttons[Which % kScriptButtons]) Change(*B, Which / kScriptButtons);
+                break;
+            }
+            case 9: Delete(Next() % kScriptButtons); break;
+            case 10: Create(Next() % kScriptButtons); break;
+            case 11: {
+                // The pointer leaves without a word; the hover poll notices.
+                const TPoint At = FForm->ClientToScreen({Next() * 320 / 256, 190});
+                FInput->WarpCursor(At);
+                FBackend->AdvanceTime(20);
+                break;
+            }
+            case 12: {
+                const std::uint8_t Flags = Next();
+                FDeleteOnExit = Flags & 1;
+                FDeleteOnPress = Flags & 2;
+                if (Flags & 4) FEdit->SetFocus();
+                break;
+            }
+        }
+        Application().ProcessMessages();
+    }
+
+    const std::uint8_t* FData;
+    std::size_t FSize;
+    std::size_t FPos = 0;
+    THeadlessBackend* FBackend = nullptr;
+    std::unique_ptr<TInputDriver> FInput;
+    std::unique_ptr<TScriptSlots> FSlots = std::make_unique<TScriptSlots>();
+    TForm* FForm = nullptr;
+    TPopupMenu* FMenu = nullptr;
+    TPopupMenu* FContext = nullptr;
+    TEdit* FEdit = nullptr;
+    bool FDeleteOnExit = false;
+    bool FDeleteOnPress = false;
+};
+
+}  // namespace morvane
+

@@ -3,28 +3,25 @@
 
 #include <gmock/gmock.h>
 
+#include "PackageFixture.h"
 #include "buttons/MVButton.h"
-#include "foundation/MVPackage.h"
-#include "gui/GuiFixture.h"
 #include "gui/Menus.h"
 #include "gui/StdCtrls.h"
 
 namespace morvane {
 namespace {
 
-class ButtonBehaviourTest : public GuiTest {
+class ButtonBehaviourTest : public PackageTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
-        MorvanePackage().Load();
+        PackageTest::SetUp();
         Form = new TForm(&Application());
         Form->SetBounds(0, 0, 400, 200);
         Form->Show();
         PumpIdle();
     }
     void TearDown() override {
-        GuiTest::TearDown();
-        MorvanePackage().Unload();
+        PackageTest::TearDown();
     }
     TMVButton* Add(int Left, int Group = 0) {
         auto* B = new TMVButton(Form);

@@ -3,19 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include "PackageFixture.h"
 #include "buttons/MVButton.h"
-#include "foundation/MVPackage.h"
-#include "gui/GuiFixture.h"
 #include "gui/StdCtrls.h"
 
 namespace morvane {
 namespace {
 
-class ButtonFocusTest : public GuiTest {
+class ButtonFocusTest : public PackageTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
-        MorvanePackage().Load();
+        PackageTest::SetUp();
         Form = new TForm(&Application());
         Form->SetBounds(0, 0, 400, 200);
         First = new TButton(Form);
@@ -23,8 +21,7 @@ class ButtonFocusTest : public GuiTest {
         First->SetBounds(10, 100, 80, 25);
     }
     void TearDown() override {
-        GuiTest::TearDown();
-        MorvanePackage().Unload();
+        PackageTest::TearDown();
     }
     TMVButton* Add(int Left, const std::string& Caption) {
         auto* B = new TMVButton(Form);

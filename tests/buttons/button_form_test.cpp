@@ -2,30 +2,28 @@
 
 #include <gmock/gmock.h>
 
+#include "PackageFixture.h"
 #include "buttons/MVButton.h"
 #include "foundation/MVPackage.h"
 #include "gui/ClassRegistry.h"
 #include "gui/FormStream.h"
-#include "gui/GuiFixture.h"
 #include "gui/Menus.h"
 #include "gui/StandardProperties.h"
 
 namespace morvane {
 namespace {
 
-class ButtonFormTest : public GuiTest {
+class ButtonFormTest : public PackageTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
-        MorvanePackage().Load();
+        PackageTest::SetUp();
         ClearClassRegistry();
         RegisterStandardClasses();
         RegisterClass<TMVButton>();
     }
     void TearDown() override {
         ClearClassRegistry();
-        GuiTest::TearDown();
-        MorvanePackage().Unload();
+        PackageTest::TearDown();
     }
     static std::string PartOf(const std::string& Text, const std::string& Object) {
         const auto Begin = Text.find("object " + Object);

@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PackageFixture.h"
 #include "buttons/MVButton.h"
-#include "foundation/MVPackage.h"
 #include "foundation/MVRegistry.h"
-#include "gui/GuiFixture.h"
 #include "gui/Menus.h"
 
 namespace morvane {
@@ -15,11 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ButtonPaintTest : public GuiTest {
+class ButtonPaintTest : public PackageTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
-        MorvanePackage().Load();
+        PackageTest::SetUp();
         Form = new TForm(&Application());
         Form->SetBounds(0, 0, 200, 120);
         Form->SetColor(clWhite);
@@ -29,8 +27,7 @@ class ButtonPaintTest : public GuiTest {
         Form->Show();
     }
     void TearDown() override {
-        GuiTest::TearDown();
-        MorvanePackage().Unload();
+        PackageTest::TearDown();
         SetCurAppDataDir("");
     }
     std::unique_ptr<TBitmap32> Shot() {

@@ -1,12 +1,12 @@
-// A user at a form of skinned buttons, on arbitrary input (tests/buttons/ButtonScript.h):
-// whatever the script does, nothing may crash, leak, read freed memory, overflow or throw, and
-// a group keeps at most one button down.
+// A user at a form of skinned buttons and a tree check list, on arbitrary input
+// (tests/buttons/UserScript.h): whatever the script does, nothing may crash, leak, read freed
+// memory, overflow or throw, and a group keeps at most one button down.
 //   build-fuzz/fuzz/fuzz_input -max_len=512 /tmp/input-corpus
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "buttons/ButtonScript.h"
+#include "buttons/UserScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     using namespace morvane;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return true;
     }();
     (void)Loaded;
-    TButtonScript Script(Data, Size);
+    TUserScript Script(Data, Size);
     Script.Run();
     if (!Script.GroupsHold()) {
         std::fprintf(stderr, "more than one button of the group is down\n");

@@ -1,9 +1,11 @@
 #pragma once
-// A user at a form of skinned buttons, driven by a script of bytes: pointer moves, presses,
-// keys, clock steps and changes to the buttons (enabling, hiding, latching, deleting and
-// creating them, also from their own handlers). Steps go on inside the nested loops of
-// drop-down and context menus, so a script can act while a menu is open. Used by the fuzz
-// target fuzz/fuzz_input.cpp and by a test that plays seeded scripts.
+// A user at a form of the package's controls, driven by a script of bytes: pointer moves,
+// presses, the wheel, keys and clock steps, and changes under the user's hands: skinned buttons
+// enabled, hidden, latched, deleted and created (also from their own handlers), and the tree
+// check list's sections, items and sub-items deleted, added, rolled in and checked between its
+// paints. Steps go on inside the nested loops of drop-down and context menus, so a script can
+// act while a menu is open. Used by the fuzz target fuzz/fuzz_input.cpp and by a test that
+// plays seeded scripts.
 
 #include <array>
 #include <cstddef>
@@ -20,6 +22,8 @@
 #include "gui/StdCtrls.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/InputDriver.h"
+#include "treechecklist/ModernTreeCheckList.h"
+#include "treechecklist/SampleTree.h"
 
 namespace morvane {
 
@@ -44,9 +48,9 @@ class TScriptSlots : public TComponent {
     }
 };
 
-class TButtonScript {
+class TUserScript {
   public:
-    TButtonScript(const std::uint8_t* Data, std::size_t Size) : FData(Data), FSize(Size) {
+    TUserScript(const std::uint8_t* Data, std::size_t Size) : FData(Data), FSize(Size) {
         auto Backend = std::make_unique<THeadlessBackend>();
         FBackend = Backend.get();
         SetBackend(std::move(Backend));
@@ -63,7 +67,7 @@ class TButtonScript {
                 CloseMenus();
         };
     }
-    ~TButtonScript() {
+    ~TUserScript() {
         Application().OnIdle = nullptr;
         FInput.reset();
         FSlots.reset();
@@ -87,7 +91,7 @@ class TButtonScript {
 
     void BuildForm() {
         FForm = new TForm(&Application());
-        FForm->SetBounds(0, 0, 320, 200);
+        FForm->SetBounds(0, 0, 320, 360);
         FMenu = NewMenu("Export");
         FContext = NewMenu("Copy");
         FForm->SetPopupMenu(FContext);
@@ -97,6 +101,10 @@ class TButtonScript {
         FEdit->OnExit = [this](TObject*) {
             if (FDeleteOnExit) Delete(0);
         };
+        FTree = new TModernTreeCheckList(FForm);
+        FTree->SetParent(FForm);
+        FTree->SetBounds(10, 180, 300, 170);
+        BuildSampleTree(*FTree);
         for (std::size_t I = 0; I < kScriptButtons; ++I) Create(I);
         FForm->Show();
         Application().ProcessMessages();
@@ -162,12 +170,61 @@ class TButtonScript {
         }
     }
 
+    // One change to the tree's model, at places picked by Where; none repaints by itself.
+    void ChangeTree(std::uint8_t What, std::uint8_t Where) {
+        auto& Sections = FTree->Sections();
+        if (Sections.Count() == 0) {
+            BuildSampleTree(*FTree);
+            return;
+        }
+        TModernTreeCheckListSection* Section = Sections.Get(Where % Sections.Count());
+        auto& Items = Section->Items();
+        TModernTreeCheckListItem* Item = Items.Count() ? Items.Get(Where % Items.Count()) : nullptr;
+        switch (What % 9) {
+            case 0: Sections.Delete(Where % Sections.Count()); break;
+            case 1:
+                if (Item) Items.Delete(Where % Items.Count());
+                break;
+            case 2:
+                if (Item && Item->SubItems().Count())
+                    Item->SubItems().Delete(Where % Item->SubItems().Count());
+                break;
+            case 3: {
+                TModernTreeCheckListItem* New = Items.Insert(Where % (Items.Count() + 1),
+                                                             "Added item", "1 KB", "");
+                for (int I = 0; I < Where % 4; ++I) New->SubItems().Add("Added", "", I & 1);
+                break;
+            }
+            case 4:
+                if (Item) Item->SetRolledIn(!Item->RolledIn());
+                break;
+            case 5:
+                if (Item) Item->SetCheckedEx(TCheckedEx(Where % 3));
+                break;
+            case 6:
+                if (Where & 1)
+                    FTree->BeginUpdate();
+                else
+                    FTree->EndUpdate();
+                break;
+            case 7:
+                if (Item)
+                    FTree->SelectItem(Item,
+                                      Item->SubItems().Count() && (Where & 1)
+                                          ? static_cast<TObject*>(Item->SubItems().Get(0))
+                                          : Item,
+                                      Where & 2);
+                break;
+            case 8: Sections.Clear(); break;
+        }
+    }
+
     void Step() {
         static constexpr int Keys[] = {VK_TAB,  VK_SPACE, VK_RETURN, VK_ESCAPE,
                                        VK_DOWN, VK_UP,    VK_APPS,   VK_RIGHT};
-        switch (Next() % 13) {
+        switch (Next() % 16) {
             case 0: {
-                const int X = Next() * 320 / 256, Y = Next() * 200 / 256;
+                const int X = Next() * 320 / 256, Y = Next() * 360 / 256;
                 FInput->MoveTo(*FForm, {X, Y});
                 break;
             }
@@ -191,7 +248,7 @@ class TButtonScript {
             case 10: Create(Next() % kScriptButtons); break;
             case 11: {
                 // The pointer leaves without a word; the hover poll notices.
-                const TPoint At = FForm->ClientToScreen({Next() * 320 / 256, 190});
+                const TPoint At = FForm->ClientToScreen({Next() * 320 / 256, 355});
                 FInput->WarpCursor(At);
                 FBackend->AdvanceTime(20);
                 break;
@@ -201,6 +258,14 @@ class TButtonScript {
                 FDeleteOnExit = Flags & 1;
                 FDeleteOnPress = Flags & 2;
                 if (Flags & 4) FEdit->SetFocus();
+                break;
+            }
+            case 13: ChangeTree(Next(), Next()); break;
+            case 14: FInput->Wheel((int(Next() % 7) - 3) * 120); break;
+            case 15: {
+                const std::uint8_t H = Next();
+                if (H & 1) FTree->SetFocus();
+                FTree->SetBounds(10, 180, 300, H % 180);
                 break;
             }
         }
@@ -217,6 +282,7 @@ class TButtonScript {
     TPopupMenu* FMenu = nullptr;
     TPopupMenu* FContext = nullptr;
     TEdit* FEdit = nullptr;
+    TModernTreeCheckList* FTree = nullptr;
     bool FDeleteOnExit = false;
     bool FDeleteOnPress = false;
 };

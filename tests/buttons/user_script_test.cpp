@@ -1,24 +1,25 @@
-// Seeded scripts of a user at a form of skinned buttons (ButtonScript.h): presses, keys, menus,
-// clock steps and buttons changed, deleted and created under the user's hands, also from their
-// own handlers. Run under the sanitizers, a use of a freed button or menu fails here.
+// Seeded scripts of a user at a form of skinned buttons and a tree check list (UserScript.h):
+// presses, the wheel, keys, menus and clock steps, with buttons changed, deleted and created
+// (also from their own handlers) and the tree's model changed between paints. Run under the
+// sanitizers, a use of a freed button, menu or tree element fails here.
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "buttons/ButtonScript.h"
+#include "buttons/UserScript.h"
 
 namespace morvane {
 namespace {
 
-TEST(ButtonScripts, SeededScriptsLeaveEveryGroupWithAtMostOneButtonDown) {
+TEST(UserScripts, SeededScriptsLeaveEveryGroupWithAtMostOneButtonDown) {
     MorvanePackage().Load();
     for (unsigned Seed = 1; Seed <= 400; ++Seed) {
         std::mt19937 Random(Seed);
         std::vector<std::uint8_t> Bytes(300);
         for (std::uint8_t& B : Bytes) B = std::uint8_t(Random());
-        TButtonScript Script(Bytes.data(), Bytes.size());
+        TUserScript Script(Bytes.data(), Bytes.size());
         ASSERT_NO_THROW(Script.Run()) << "seed " << Seed;
         EXPECT_TRUE(Script.GroupsHold()) << "seed " << Seed;
     }

@@ -16,9 +16,11 @@ namespace {
 std::unique_ptr<std::vector<TMVButtonGraphics*>> GraphicsList;
 const std::vector<TMVButtonGraphics*> NoGraphics;
 
+// Never destroyed: a program that ends with the package loaded shuts the unit down from the
+// package's destructor, which runs after the function statics made since have gone.
 TMVButtonGraphics& WebGraphics() {
-    static TMVButtonGraphics Graphics("web");
-    return Graphics;
+    static auto* Graphics = new TMVButtonGraphics("web");
+    return *Graphics;
 }
 
 // One piece; Name is <style>_<state><suffix>. The Lanczos filter is set whatever the result,

@@ -30,11 +30,13 @@ struct TTCLUnitState {
 };
 
 // The unit's state starts out as its start-up body leaves it, so that trees work also in
-// programs that never load the package through its lifecycle.
+// programs that never load the package through its lifecycle. Never destroyed: a program that
+// ends with the package loaded shuts the units down from the package's own destructor, after
+// the function statics made since have gone.
 TTCLUnitState& UnitState() {
-    static TTCLUnitState State = [] {
-        TTCLUnitState S;
-        S.Default.StyleName = kDefaultStyleName;
+    static TTCLUnitState& State = *[] {
+        auto* S = new TTCLUnitState;
+        S->Default.StyleName = kDefaultStyleName;
         return S;
     }();
     return State;

@@ -154,8 +154,6 @@ void TSdlWindow::ApplyRestoredBounds() {
 
 void TSdlWindow::Show() {
     if (!FWindow) return;
-    // Maximising before the window is mapped avoids showing it small first; minimising only
-    // works on a mapped window.
     // The renderer is made once the window has its size: on X11 a renderer made before a
     // window is first mapped keeps drawing for the creation size (the OpenGL one and the
     // window surface of the software one showed only a corner of the first frame). An OpenGL
@@ -164,6 +162,8 @@ void TSdlWindow::Show() {
         CreateRenderer();
         if (!FRequestedBounds.IsEmpty()) ApplyBounds(FRequestedBounds);
     }
+    // Maximising before the window is mapped avoids showing it small first; minimising only
+    // works on a mapped window.
     if (FPendingState == TNativeShowState::Maximized) SDL_MaximizeWindow(FWindow.get());
     SDL_ShowWindow(FWindow.get());
     FVisible = true;

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "buttons/MVButton.h"
-#include "foundation/MVPackage.h"
 #include "foundation/MVRegistry.h"
 #include "gfx/Color32.h"
-#include "gui/Application.h"
-#include "gui/Forms.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Forms.h"
+#include "package/MVPackage.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/InputDriver.h"
 

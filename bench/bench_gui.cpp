@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "gui/Application.h"
-#include "gui/Forms.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Forms.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace morvane {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "foundation/MVRegistry.h"
-#include "gui/Application.h"
-#include "gui/Backend.h"
-#include "gui/Forms.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Backend.h"
+#include "gui/kernel/Forms.h"
+#include "gui/kernel/SystemInfo.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "treechecklist/ModernTreeCheckList.h"
 

@@ -1,17 +1,27 @@
-# morvane_layer(NAME DIR DEPS...): one library target per layer, built from every source file
-# in DIR (not recursive), with include paths starting at src/.
-function(morvane_layer name dir)
-  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
-  file(GLOB _hdr CONFIGURE_DEPENDS "${dir}/*.h")
-  add_library(${name} ${_src} ${_hdr})
+# morvane_layer(NAME DIRS dir... [PUBLIC deps...] [PRIVATE deps...]): one library target per
+# layer, built from every source file in the listed folders (each relative to src/, not
+# recursive), with include paths starting at src/. A listed folder that does not exist is an
+# error, so nothing falls out of the build unnoticed.
+function(morvane_layer name)
+  cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC;PRIVATE" ${ARGN})
+  set(_src "")
+  set(_hdr_dirs "")
+  foreach(_rel IN LISTS ARG_DIRS)
+    set(_dir "${PROJECT_SOURCE_DIR}/src/${_rel}")
+    if(NOT IS_DIRECTORY "${_dir}")
+      message(FATAL_ERROR "layer ${name}: folder src/${_rel} does not exist")
+    endif()
+    file(GLOB _s CONFIGURE_DEPENDS "${_dir}/*.cpp" "${_dir}/*.c")
+    file(GLOB _h CONFIGURE_DEPENDS "${_dir}/*.h")
+    list(APPEND _src ${_s} ${_h})
+    install(FILES ${_h} DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/morvane/${_rel}")
+  endforeach()
+  add_library(${name} ${_src})
   add_library(Morvane::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/morvane>)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}/src" "${dir}")
-  install(FILES ${_hdr} DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/morvane/${_rel}")
   install(TARGETS ${name} EXPORT MorvaneTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
@@ -20,6 +30,9 @@ endfunction()
 # morvane_test(NAME DIR LIBS...): one GoogleTest program built from every test file in DIR.
 function(morvane_test name dir)
   file(GLOB _src CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT _src)
+    message(FATAL_ERROR "test ${name}: no test sources in ${dir}")
+  endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/MVPackage.h"
-#include "gui/Application.h"
-#include "gui/ClassRegistry.h"
-#include "gui/FormStream.h"
-#include "gui/StandardProperties.h"
+#include "gui/kernel/Application.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "gui/streaming/FormStream.h"
+#include "gui/streaming/StandardProperties.h"
+#include "package/MVPackage.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace morvane {

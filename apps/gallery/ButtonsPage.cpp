@@ -10,8 +10,8 @@
 #include "GalleryLayout.h"
 #include "SkinButtons.h"
 #include "foundation/StringHelper.h"
-#include "gui/Forms.h"
-#include "gui/Menus.h"
+#include "gui/kernel/Forms.h"
+#include "gui/menus/Menus.h"
 
 namespace morvane::gallery {
 

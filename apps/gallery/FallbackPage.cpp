@@ -14,7 +14,7 @@
 #include "SkinButtons.h"
 #include "foundation/MVRegistry.h"
 #include "foundation/StringHelper.h"
-#include "gui/Menus.h"
+#include "gui/menus/Menus.h"
 
 namespace morvane::gallery {
 

@@ -2,8 +2,8 @@
 
 #include "GalleryLayout.h"
 #include "GalleryPaint.h"
-#include "gui/Hints.h"
-#include "gui/Messages.h"
+#include "gui/kernel/Hints.h"
+#include "gui/kernel/Messages.h"
 
 namespace morvane::gallery {
 

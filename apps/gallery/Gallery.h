@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "GalleryChrome.h"
-#include "gui/Forms.h"
-#include "gui/Hints.h"
-#include "gui/Panels.h"
-#include "gui/StdCtrls.h"
+#include "gui/kernel/Forms.h"
+#include "gui/kernel/Hints.h"
+#include "gui/widgets/Panels.h"
+#include "gui/widgets/StdCtrls.h"
 
 namespace morvane::gallery {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "gui/Panels.h"
-#include "gui/StdCtrls.h"
+#include "gui/widgets/Panels.h"
+#include "gui/widgets/StdCtrls.h"
 
 namespace morvane::gallery {
 

@@ -3,7 +3,7 @@
 
 #include "core/Types.h"
 #include "gfx/Bitmap32.h"
-#include "gui/Controls.h"
+#include "gui/kernel/Controls.h"
 
 namespace morvane::gallery {
 

@@ -4,12 +4,8 @@
 #include <memory>
 
 #include "core/FileUtils.h"
-#include "gfx/Images.h"
-#ifdef MORVANE_HAS_PACKAGE
 #include "foundation/MVRegistry.h"
-#else
-#include "gui/SkinPaths.h"
-#endif
+#include "gfx/Images.h"
 
 namespace morvane::gallery {
 
@@ -23,15 +19,9 @@ std::map<std::string, std::unique_ptr<TBitmap32>>& Cache() {
 }  // namespace
 
 std::string SkinDir() {
-#ifdef MORVANE_HAS_PACKAGE
     // The controls read the application-data directory; the gallery's own pictures come from
     // the same place so that both always match.
     return CurAppDataDir();
-#else
-    const std::string Installed = InstalledSkinDir();
-    if (DirectoryExists(ExcludeTrailingPathDelimiter(Installed))) return Installed;
-    return BuildTreeSkinDir();
-#endif
 }
 
 const TBitmap32& SkinImage(const std::string& FileName) {

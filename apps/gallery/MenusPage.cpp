@@ -9,10 +9,10 @@
 #include "GalleryLayout.h"
 #include "GalleryPaint.h"
 #include "GallerySkins.h"
-#include "gui/Hints.h"
-#include "gui/ImgList.h"
-#include "gui/Menus.h"
-#include "gui/Messages.h"
+#include "gui/kernel/Hints.h"
+#include "gui/kernel/ImgList.h"
+#include "gui/kernel/Messages.h"
+#include "gui/menus/Menus.h"
 
 namespace morvane::gallery {
 

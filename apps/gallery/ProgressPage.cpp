@@ -8,7 +8,7 @@
 #include "GalleryLayout.h"
 #include "GalleryPaint.h"
 #include "core/SysUtils.h"
-#include "gui/Timers.h"
+#include "gui/kernel/Timers.h"
 #include "panels/ALProgressBar.h"
 
 namespace morvane::gallery {

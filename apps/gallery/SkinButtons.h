@@ -4,7 +4,7 @@
 #include <string>
 
 #include "buttons/MVButton.h"
-#include "gui/Controls.h"
+#include "gui/kernel/Controls.h"
 
 namespace morvane::gallery {
 

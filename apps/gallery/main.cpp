@@ -16,16 +16,14 @@
 #include "Gallery.h"
 #include "GallerySkins.h"
 #include "core/SysUtils.h"
-#include "gui/Application.h"
-#include "gui/Backend.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/InputDriver.h"
 #ifdef MORVANE_HAS_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
-#ifdef MORVANE_HAS_PACKAGE
-#include "foundation/MVPackage.h"
-#endif
+#include "package/MVPackage.h"
 
 using namespace morvane;
 
@@ -71,14 +69,8 @@ bool UseDisplay(const TOptions& options) {
 // The package's units start before the first control is made and stop after the last is gone
 // (declared before the backend's session, so that it ends after it).
 struct TPackageSession {
-#ifdef MORVANE_HAS_PACKAGE
-    TPackageSession() {
-        MorvanePackage().Load();
-    }
-    ~TPackageSession() {
-        MorvanePackage().Unload();
-    }
-#endif
+    TPackageSession() { MorvanePackage().Load(); }
+    ~TPackageSession() { MorvanePackage().Unload(); }
 };
 
 // A page by its index or, ignoring case, its title.

@@ -5,9 +5,9 @@
 
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
-#include "gui/Menus.h"
-#include "gui/Messages.h"
-#include "gui/StandardProperties.h"
+#include "gui/kernel/Messages.h"
+#include "gui/menus/Menus.h"
+#include "gui/streaming/StandardProperties.h"
 
 namespace morvane {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
-#include "gui/Controls.h"
-#include "gui/Package.h"
-#include "gui/Properties.h"
-#include "gui/StdCtrls.h"
-#include "gui/Timers.h"
+#include "gui/kernel/Controls.h"
+#include "gui/kernel/Timers.h"
+#include "gui/streaming/Properties.h"
+#include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 

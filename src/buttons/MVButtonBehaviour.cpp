@@ -14,10 +14,10 @@
 
 #include "buttons/MVButton.h"
 
-#include "gui/Forms.h"
-#include "gui/Menus.h"
-#include "gui/Messages.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/Forms.h"
+#include "gui/kernel/Messages.h"
+#include "gui/kernel/SystemInfo.h"
+#include "gui/menus/Menus.h"
 
 namespace morvane {
 

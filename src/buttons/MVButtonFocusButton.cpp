@@ -2,7 +2,7 @@
 
 #include "buttons/MVButton.h"
 #include "foundation/MVHelper.h"
-#include "gui/Messages.h"
+#include "gui/kernel/Messages.h"
 
 namespace morvane {
 

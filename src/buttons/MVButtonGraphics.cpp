@@ -6,7 +6,7 @@
 
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
-#include "gui/ClassRegistry.h"
+#include "gui/streaming/ClassRegistry.h"
 
 namespace morvane {
 

@@ -6,7 +6,7 @@
 
 #include "gfx/Canvas.h"
 #include "gfx/Color32.h"
-#include "gui/StandardProperties.h"
+#include "gui/streaming/StandardProperties.h"
 
 namespace morvane {
 

@@ -44,8 +44,8 @@
 #include "foundation/MVRegistry.h"
 #include "foundation/StringHelper.h"
 #include "gfx/Bitmap32.h"
-#include "gui/Controls.h"
-#include "gui/Properties.h"
+#include "gui/kernel/Controls.h"
+#include "gui/streaming/Properties.h"
 
 namespace morvane {
 

@@ -6,8 +6,8 @@
 
 #include "core/FileUtils.h"
 #include "core/SysUtils.h"
-#include "gui/Settings.h"
-#include "gui/SkinPaths.h"
+#include "gui/settings/Settings.h"
+#include "gui/settings/SkinPaths.h"
 
 namespace morvane {
 

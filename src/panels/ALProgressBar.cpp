@@ -3,8 +3,8 @@
 
 #include "panels/ALProgressBar.h"
 
-#include "gui/ClassRegistry.h"
-#include "gui/StandardProperties.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "gui/streaming/StandardProperties.h"
 
 namespace morvane {
 

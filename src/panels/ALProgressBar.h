@@ -22,10 +22,10 @@
 #include <string>
 
 #include "foundation/MVBase.h"
+#include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Font.h"
-#include "gui/Package.h"
-#include "gui/Properties.h"
+#include "gui/streaming/Properties.h"
 
 namespace morvane {
 

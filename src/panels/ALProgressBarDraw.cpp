@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gui/SystemInfo.h"
+#include "gui/kernel/SystemInfo.h"
 #include "panels/ALProgressBar.h"
 
 namespace morvane {

@@ -35,12 +35,12 @@
 #include "core/Set.h"
 #include "core/Types.h"
 #include "foundation/MVBase.h"
+#include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Canvas.h"
 #include "gfx/TextEngine.h"
-#include "gui/Package.h"
-#include "gui/Properties.h"
-#include "gui/StdCtrls.h"
+#include "gui/streaming/Properties.h"
+#include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "foundation/MVColors.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/SystemInfo.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {

@@ -5,7 +5,7 @@
 
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
-#include "gui/ClassRegistry.h"
+#include "gui/streaming/ClassRegistry.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {

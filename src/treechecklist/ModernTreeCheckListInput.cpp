@@ -13,7 +13,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "gui/SystemInfo.h"
+#include "gui/kernel/SystemInfo.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {

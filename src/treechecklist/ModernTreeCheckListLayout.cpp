@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "gui/StdCtrls.h"
+#include "gui/widgets/StdCtrls.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {

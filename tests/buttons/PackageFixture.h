@@ -2,8 +2,8 @@
 // PackageTest: a GUI test with the package loaded (its units started, its classes registered)
 // for the length of the test, so every test starts with an empty skin cache.
 
-#include "foundation/MVPackage.h"
 #include "gui/GuiFixture.h"
+#include "package/MVPackage.h"
 
 namespace morvane {
 

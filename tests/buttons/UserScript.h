@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "buttons/MVButton.h"
-#include "foundation/MVPackage.h"
-#include "gui/Application.h"
-#include "gui/Backend.h"
-#include "gui/Forms.h"
-#include "gui/Menus.h"
-#include "gui/Messages.h"
-#include "gui/StdCtrls.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Backend.h"
+#include "gui/kernel/Forms.h"
+#include "gui/kernel/Messages.h"
+#include "gui/menus/Menus.h"
+#include "gui/widgets/StdCtrls.h"
+#include "package/MVPackage.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/InputDriver.h"
 #include "treechecklist/ModernTreeCheckList.h"
@@ -159,14 +159,30 @@ class TUserScript {
 
     void Change(TMVButton& B, std::uint8_t What) {
         switch (What % 8) {
-            case 0: B.SetEnabled(!B.Enabled()); break;
-            case 1: B.SetVisible(!B.Visible()); break;
-            case 2: B.SetDown(!B.Down()); break;
-            case 3: B.SetGroupIndex(B.GroupIndex() == 0 ? 1 : 0); break;
-            case 4: B.SetFlat(!B.Flat()); break;
-            case 5: B.SetAutoWidth(!B.AutoWidth()); break;
-            case 6: B.SetTabOrder(What / 8); break;
-            case 7: B.SetDropdownMenu(B.DropdownMenu() ? nullptr : FMenu); break;
+            case 0:
+                B.SetEnabled(!B.Enabled());
+                break;
+            case 1:
+                B.SetVisible(!B.Visible());
+                break;
+            case 2:
+                B.SetDown(!B.Down());
+                break;
+            case 3:
+                B.SetGroupIndex(B.GroupIndex() == 0 ? 1 : 0);
+                break;
+            case 4:
+                B.SetFlat(!B.Flat());
+                break;
+            case 5:
+                B.SetAutoWidth(!B.AutoWidth());
+                break;
+            case 6:
+                B.SetTabOrder(What / 8);
+                break;
+            case 7:
+                B.SetDropdownMenu(B.DropdownMenu() ? nullptr : FMenu);
+                break;
         }
     }
 
@@ -181,7 +197,9 @@ class TUserScript {
         auto& Items = Section->Items();
         TModernTreeCheckListItem* Item = Items.Count() ? Items.Get(Where % Items.Count()) : nullptr;
         switch (What % 9) {
-            case 0: Sections.Delete(Where % Sections.Count()); break;
+            case 0:
+                Sections.Delete(Where % Sections.Count());
+                break;
             case 1:
                 if (Item) Items.Delete(Where % Items.Count());
                 break;
@@ -190,8 +208,8 @@ class TUserScript {
                     Item->SubItems().Delete(Where % Item->SubItems().Count());
                 break;
             case 3: {
-                TModernTreeCheckListItem* New = Items.Insert(Where % (Items.Count() + 1),
-                                                             "Added item", "1 KB", "");
+                TModernTreeCheckListItem* New =
+                    Items.Insert(Where % (Items.Count() + 1), "Added item", "1 KB", "");
                 for (int I = 0; I < Where % 4; ++I) New->SubItems().Add("Added", "", I & 1);
                 break;
             }
@@ -215,7 +233,9 @@ class TUserScript {
                                           : Item,
                                       Where & 2);
                 break;
-            case 8: Sections.Clear(); break;
+            case 8:
+                Sections.Clear();
+                break;
         }
     }
 
@@ -228,24 +248,41 @@ class TUserScript {
                 FInput->MoveTo(*FForm, {X, Y});
                 break;
             }
-            case 1: FInput->Press(); break;
-            case 2: FInput->Release(); break;
-            case 3: FInput->Click(mbRight); break;
-            case 4: FBackend->AdvanceTime(Next()); break;
+            case 1:
+                FInput->Press();
+                break;
+            case 2:
+                FInput->Release();
+                break;
+            case 3:
+                FInput->Click(mbRight);
+                break;
+            case 4:
+                FBackend->AdvanceTime(Next());
+                break;
             case 5: {
                 const std::uint8_t K = Next();
                 FInput->PressKey(Keys[K % 8], K & 0x80 ? TShiftState{ssShift} : TShiftState{});
                 break;
             }
-            case 6: FInput->AltLetter(Next() & 1 ? 's' : 'u'); break;
-            case 7: FInput->DoubleClick(); break;
+            case 6:
+                FInput->AltLetter(Next() & 1 ? 's' : 'u');
+                break;
+            case 7:
+                FInput->DoubleClick();
+                break;
             case 8: {
                 const std::uint8_t Which = Next();
-                if (TMVButton* B = FSlots->Buttons[Which % kScriptButtons]) Change(*B, Which / kScriptButtons);
+                if (TMVButton* B = FSlots->Buttons[Which % kScriptButtons])
+                    Change(*B, Which / kScriptButtons);
                 break;
             }
-            case 9: Delete(Next() % kScriptButtons); break;
-            case 10: Create(Next() % kScriptButtons); break;
+            case 9:
+                Delete(Next() % kScriptButtons);
+                break;
+            case 10:
+                Create(Next() % kScriptButtons);
+                break;
             case 11: {
                 // The pointer leaves without a word; the hover poll notices.
                 const TPoint At = FForm->ClientToScreen({Next() * 320 / 256, 355});
@@ -260,8 +297,12 @@ class TUserScript {
                 if (Flags & 4) FEdit->SetFocus();
                 break;
             }
-            case 13: ChangeTree(Next(), Next()); break;
-            case 14: FInput->Wheel((int(Next() % 7) - 3) * 120); break;
+            case 13:
+                ChangeTree(Next(), Next());
+                break;
+            case 14:
+                FInput->Wheel((int(Next() % 7) - 3) * 120);
+                break;
             case 15: {
                 const std::uint8_t H = Next();
                 if (H & 1) FTree->SetFocus();
@@ -288,4 +329,3 @@ class TUserScript {
 };
 
 }  // namespace morvane
-

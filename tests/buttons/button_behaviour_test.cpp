@@ -5,8 +5,8 @@
 
 #include "PackageFixture.h"
 #include "buttons/MVButton.h"
-#include "gui/Menus.h"
-#include "gui/StdCtrls.h"
+#include "gui/menus/Menus.h"
+#include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 namespace {
@@ -20,9 +20,7 @@ class ButtonBehaviourTest : public PackageTest {
         Form->Show();
         PumpIdle();
     }
-    void TearDown() override {
-        PackageTest::TearDown();
-    }
+    void TearDown() override { PackageTest::TearDown(); }
     TMVButton* Add(int Left, int Group = 0) {
         auto* B = new TMVButton(Form);
         B->SetParent(Form);

@@ -5,7 +5,7 @@
 
 #include "PackageFixture.h"
 #include "buttons/MVButton.h"
-#include "gui/StdCtrls.h"
+#include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 namespace {
@@ -20,9 +20,7 @@ class ButtonFocusTest : public PackageTest {
         First->SetParent(Form);
         First->SetBounds(10, 100, 80, 25);
     }
-    void TearDown() override {
-        PackageTest::TearDown();
-    }
+    void TearDown() override { PackageTest::TearDown(); }
     TMVButton* Add(int Left, const std::string& Caption) {
         auto* B = new TMVButton(Form);
         B->SetParent(Form);

@@ -4,11 +4,11 @@
 
 #include "PackageFixture.h"
 #include "buttons/MVButton.h"
-#include "foundation/MVPackage.h"
-#include "gui/ClassRegistry.h"
-#include "gui/FormStream.h"
-#include "gui/Menus.h"
-#include "gui/StandardProperties.h"
+#include "gui/menus/Menus.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "gui/streaming/FormStream.h"
+#include "gui/streaming/StandardProperties.h"
+#include "package/MVPackage.h"
 
 namespace morvane {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "buttons/MVButton.h"
-#include "foundation/MVPackage.h"
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
+#include "package/MVPackage.h"
 
 namespace morvane {
 namespace {

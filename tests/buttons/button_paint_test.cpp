@@ -7,7 +7,7 @@
 #include "PackageFixture.h"
 #include "buttons/MVButton.h"
 #include "foundation/MVRegistry.h"
-#include "gui/Menus.h"
+#include "gui/menus/Menus.h"
 
 namespace morvane {
 namespace {

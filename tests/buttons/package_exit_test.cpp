@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "buttons/MVButton.h"
-#include "foundation/MVPackage.h"
+#include "package/MVPackage.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {

@@ -24,8 +24,8 @@
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Region.h"
-#include "gui/Backend.h"
-#include "gui/Messages.h"
+#include "gui/kernel/Backend.h"
+#include "gui/kernel/Messages.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {

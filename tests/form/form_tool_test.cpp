@@ -10,10 +10,10 @@
 
 #include "FormTool.h"
 #include "gfx/Images.h"
-#include "gui/ClassRegistry.h"
 #include "gui/GuiFixture.h"
-#include "gui/StandardProperties.h"
-#include "gui/StdCtrls.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "gui/streaming/StandardProperties.h"
+#include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "foundation/MVRegistry.h"
-#include "gui/Settings.h"
 #include "gui/SettingsFixture.h"
-#include "gui/SkinPaths.h"
+#include "gui/settings/Settings.h"
+#include "gui/settings/SkinPaths.h"
 
 namespace morvane {
 namespace {

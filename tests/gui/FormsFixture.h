@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "GuiFixture.h"
 #include "gfx/Bitmap32.h"
-#include "gui/ClassRegistry.h"
-#include "gui/FormStream.h"
-#include "gui/StandardProperties.h"
+#include "gui/GuiFixture.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "gui/streaming/FormStream.h"
+#include "gui/streaming/StandardProperties.h"
 
 namespace morvane {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gfx/Color32.h"
-#include "gui/Controls.h"
-#include "gui/Forms.h"
+#include "gui/kernel/Controls.h"
+#include "gui/kernel/Forms.h"
 
 namespace morvane {
 

@@ -24,9 +24,9 @@
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Images.h"
-#include "gui/Application.h"
-#include "gui/Backend.h"
-#include "gui/Forms.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Backend.h"
+#include "gui/kernel/Forms.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/InputDriver.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "GuiFixture.h"
 #include "core/Utf8.h"
-#include "gui/Forms.h"
-#include "gui/Input.h"
+#include "gui/GuiFixture.h"
+#include "gui/kernel/Forms.h"
+#include "gui/kernel/Input.h"
 
 namespace morvane {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "InputFixture.h"
-#include "gui/Application.h"
-#include "gui/Menus.h"
+#include "gui/InputFixture.h"
+#include "gui/kernel/Application.h"
+#include "gui/menus/Menus.h"
 
 namespace morvane {
 

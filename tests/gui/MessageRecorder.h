@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "gui/Application.h"
-#include "gui/Controls.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Controls.h"
 
 namespace morvane {
 

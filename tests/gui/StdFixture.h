@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "InputFixture.h"
 #include "gfx/Color32.h"
-#include "gui/StdCtrls.h"
-#include "gui/Themes.h"
+#include "gui/InputFixture.h"
+#include "gui/styles/Themes.h"
+#include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 

@@ -2,7 +2,7 @@
 // A gallery page of progress bars: two and three colours in all four directions, a tiled
 // bitmap, vertical text, a shadowed text, and one bar that a timer keeps running.
 
-#include "gui/Timers.h"
+#include "gui/kernel/Timers.h"
 #include "panels/ALProgressBar.h"
 
 namespace morvane {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "ProgressBarFixture.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/SystemInfo.h"
 
 namespace morvane {
 namespace {

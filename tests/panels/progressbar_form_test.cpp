@@ -3,10 +3,10 @@
 
 #include "ProgressBarFixture.h"
 #include "ProgressBarGallery.h"
-#include "foundation/MVPackage.h"
-#include "gui/ClassRegistry.h"
-#include "gui/FormStream.h"
-#include "gui/StandardProperties.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "gui/streaming/FormStream.h"
+#include "gui/streaming/StandardProperties.h"
+#include "package/MVPackage.h"
 
 namespace morvane {
 namespace {

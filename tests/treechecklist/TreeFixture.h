@@ -15,7 +15,7 @@
 
 #include "gfx/Images.h"
 #include "gui/GuiFixture.h"
-#include "gui/Input.h"
+#include "gui/kernel/Input.h"
 #include "platform/headless/InputDriver.h"
 #include "treechecklist/ModernTreeCheckList.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "TreeFixture.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/SystemInfo.h"
 
 namespace morvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "TreeFixture.h"
-#include "gui/ClassRegistry.h"
+#include "gui/streaming/ClassRegistry.h"
 
 namespace morvane {
 namespace {

@@ -1,7 +1,7 @@
 // The mouse rectangles of the last paint and the model's hit tests.
 
 #include "TreeFixture.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/SystemInfo.h"
 
 namespace morvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "TreeFixture.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/SystemInfo.h"
 
 namespace morvane {
 namespace {

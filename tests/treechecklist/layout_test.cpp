@@ -1,7 +1,7 @@
 // Laying the tree out (the worked example and its variants) and scrolling it.
 
 #include "TreeFixture.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/SystemInfo.h"
 
 namespace morvane {
 namespace {

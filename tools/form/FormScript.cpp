@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "gfx/Color32.h"
-#include "gui/Application.h"
-#include "gui/ClassRegistry.h"
-#include "gui/FormStream.h"
-#include "gui/Messages.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Messages.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "gui/streaming/FormStream.h"
 #include "platform/headless/InputDriver.h"
 
 namespace morvane {

@@ -21,7 +21,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "gui/Forms.h"
+#include "gui/kernel/Forms.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace morvane {

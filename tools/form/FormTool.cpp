@@ -6,10 +6,10 @@
 
 #include "FormScript.h"
 #include "core/Streams.h"
-#include "gui/Application.h"
-#include "gui/ClassRegistry.h"
-#include "gui/FormStream.h"
-#include "gui/Forms.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Forms.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "gui/streaming/FormStream.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace morvane {

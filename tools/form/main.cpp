@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "FormTool.h"
-#include "foundation/MVPackage.h"
-#include "gui/StandardProperties.h"
-#include "gui/StdCtrls.h"
+#include "gui/streaming/StandardProperties.h"
+#include "gui/widgets/StdCtrls.h"
+#include "package/MVPackage.h"
 
 int main(int argc, char** argv) {
     using namespace morvane;

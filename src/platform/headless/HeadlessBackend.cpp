@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/SysUtils.h"
-#include "gui/Application.h"
-#include "gui/SystemInfo.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/SystemInfo.h"
 
 namespace morvane {
 namespace {

@@ -21,7 +21,7 @@
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Region.h"
-#include "gui/Backend.h"
+#include "gui/kernel/Backend.h"
 
 namespace morvane {
 

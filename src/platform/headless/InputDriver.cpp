@@ -4,8 +4,8 @@
 
 #include "core/SysUtils.h"
 #include "core/Utf8.h"
-#include "gui/Application.h"
-#include "gui/Input.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Input.h"
 
 namespace morvane {
 namespace {

@@ -31,8 +31,8 @@
 #include <string>
 
 #include "core/Types.h"
-#include "gui/Application.h"
-#include "gui/Controls.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Controls.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace morvane {

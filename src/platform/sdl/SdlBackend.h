@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "gui/Backend.h"
+#include "gui/kernel/Backend.h"
 
 namespace morvane {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gui/Backend.h"
+#include "gui/kernel/Backend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlX11Errors.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/Set.h"
-#include "gui/Backend.h"
-#include "gui/Messages.h"
+#include "gui/kernel/Backend.h"
+#include "gui/kernel/Messages.h"
 
 namespace morvane::sdl {
 

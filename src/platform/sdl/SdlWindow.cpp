@@ -4,7 +4,7 @@
 
 #include "core/SysUtils.h"
 #include "gfx/Region.h"
-#include "gui/Messages.h"
+#include "gui/kernel/Messages.h"
 #include "platform/sdl/SdlBackendImpl.h"
 
 namespace morvane::sdl {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "gui/Backend.h"
+#include "gui/kernel/Backend.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace morvane::sdl {

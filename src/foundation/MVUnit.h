@@ -1,0 +1,19 @@
+#pragma once
+// What a unit of the package gives the package (package/Package.h): its name and its bodies.
+// A control unit declares one routine returning it (MVButtonUnit(), ...), so the unit's
+// start-up, shutdown and registration sit in one place and the package needs to know nothing
+// else of the unit.
+
+#include <functional>
+#include <string>
+
+namespace morvane {
+
+struct TPackageUnit {
+    std::string Name;
+    std::function<void()> Startup;   // the unit's initialisation
+    std::function<void()> Shutdown;  // its finalisation
+    std::function<void()> Register;  // puts its classes on the palette
+};
+
+}  // namespace morvane

@@ -10,6 +10,7 @@ void BuildFallbackPage(TPageBody& Page);
 void BuildProgressPage(TPageBody& Page);
 void BuildTreePage(TPageBody& Page);
 void BuildMenusPage(TPageBody& Page);
+void BuildViewsPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -20,6 +21,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Progress bars", BuildProgressPage},
         {"Tree check list", BuildTreePage},
         {"Menus, images and hints", BuildMenusPage},
+        {"Lists and views", BuildViewsPage},
     };
 }
 

@@ -1,0 +1,76 @@
+// The list and text views of the class library: a report list view whose column widths follow
+// the header's dividers, with a line that tells the chosen row and the last column clicked.
+
+#include <string>
+
+#include "Gallery.h"
+#include "GalleryLayout.h"
+#include "gui/itemviews/ListView.h"
+
+namespace morvane::gallery {
+
+namespace {
+
+using namespace grid;
+
+struct TFileRow {
+    const char* Name;
+    const char* Size;
+    const char* Kind;
+};
+const TFileRow kFiles[] = {
+    {"Annual report.odt", "184 KB", "Document"}, {"Budget 2027.ods", "62 KB", "Spreadsheet"},
+    {"Holiday.png", "2.3 MB", "Picture"},        {"Notes.txt", "3 KB", "Text"},
+    {"Presentation.odp", "5.1 MB", "Slides"},    {"Recipes", "", "Folder"},
+    {"Scan 0001.pdf", "740 KB", "PDF"},          {"Taxes 2026.pdf", "1.2 MB", "PDF"},
+    {"Wedding.mp4", "412 MB", "Video"},          {"Wishlist.txt", "1 KB", "Text"},
+    {"Zeta.tar.gz", "18 MB", "Archive"},
+};
+
+void BuildListView(TWinControl& Page) {
+    TCard* card = AddCard(Page, "List view", LeftColumn, Margin, ColumnWidth, CardsHeight);
+    AddNote(*card, "Drag a divider of the header; click a column or a row; keys and wheel scroll.",
+            Padding, ContentTop, ColumnWidth - 2 * Padding);
+    auto* view = new TListView(Page.Owner());
+    view->SetName("Files");
+    view->SetParent(card);
+    view->SetBounds(Padding, ContentTop + 26, ColumnWidth - 2 * Padding, 340);
+    view->SetViewStyle(vsReport);
+    view->SetRowSelect(true);
+    const struct {
+        const char* Caption;
+        int Width;
+        TAlignment Alignment;
+    } columns[] = {
+        {"Name", 200, taLeftJustify}, {"Size", 80, taRightJustify}, {"Kind", 120, taLeftJustify}};
+    for (const auto& c : columns) {
+        TListColumn* column = view->Columns().Add();
+        column->SetCaption(c.Caption);
+        column->SetWidth(c.Width);
+        column->SetAlignment(c.Alignment);
+    }
+    view->Items().BeginUpdate();
+    for (const TFileRow& f : kFiles) {
+        TListItem* item = view->Items().Add();
+        item->SetCaption(f.Name);
+        item->SubItems().Add(f.Size);
+        item->SubItems().Add(f.Kind);
+    }
+    view->Items().EndUpdate();
+    TLabel* status = AddLabel(*card, "Nothing chosen yet.", Padding, ContentTop + 380,
+                              ColumnWidth - 2 * Padding);
+    view->OnSelectItem = [status](TObject*, TListItem* item, bool selected) {
+        if (selected) status->SetCaption("Chosen: " + item->Caption());
+    };
+    view->OnColumnClick = [status](TObject*, TListColumn* column) {
+        status->SetCaption("Column clicked: " + column->Caption());
+    };
+}
+
+}  // namespace
+
+void BuildViewsPage(TPageBody& Page) {
+    BuildListView(Page);
+}
+
+}  // namespace morvane::gallery

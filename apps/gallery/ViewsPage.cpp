@@ -5,7 +5,9 @@
 
 #include "Gallery.h"
 #include "GalleryLayout.h"
+#include "GallerySkins.h"
 #include "gui/itemviews/ListView.h"
+#include "gui/widgets/ComboBox.h"
 
 namespace morvane::gallery {
 
@@ -67,10 +69,56 @@ void BuildListView(TWinControl& Page) {
     };
 }
 
+void BuildCombos(TWinControl& Page) {
+    TCard* card = AddCard(Page, "Combo boxes", RightColumn, Margin, ColumnWidth, 200);
+    AddNote(*card, "Type or drop the list (Alt+Down, F4); the wheel and arrows choose.", Padding,
+            ContentTop, ColumnWidth - 2 * Padding);
+    const int fieldLeft = Padding + 110, fieldWidth = 220;
+    AddLabel(*card, "Editable:", Padding, ContentTop + 34);
+    auto* city = new TComboBox(Page.Owner());
+    city->SetName("City");
+    city->SetParent(card);
+    city->SetBounds(fieldLeft, ContentTop + 30, fieldWidth, 0);
+    for (const char* name : {"Amsterdam", "Berlin", "Lisbon", "Oslo", "Paris", "Prague", "Rome",
+                             "Vienna", "Warsaw", "Zurich"})
+        city->Items().Add(name);
+    city->SetComboText("Lisbon");
+
+    AddLabel(*card, "List only:", Padding, ContentTop + 70);
+    auto* size = new TComboBox(Page.Owner());
+    size->SetName("PaperSize");
+    size->SetParent(card);
+    size->SetStyle(csDropDownList);
+    size->SetBounds(fieldLeft, ContentTop + 66, fieldWidth, 0);
+    for (const char* name : {"A3", "A4", "A5", "Letter", "Legal"}) size->Items().Add(name);
+    size->SetItemIndex(1);
+
+    AddLabel(*card, "With images:", Padding, ContentTop + 106);
+    auto* images = new TImageList(Page.Owner());
+    for (const char* file : {"glyph_folder.png", "glyph_document.png", "glyph_gear.png"}) {
+        const TBitmap32& glyph = SkinImage(file);
+        if (glyph.Width() == images->Width() && glyph.Height() == images->Height())
+            images->Add(glyph);
+        else
+            images->Add(TBitmap32(images->Width(), images->Height()));
+    }
+    auto* place = new TComboBoxEx(Page.Owner());
+    place->SetName("Place");
+    place->SetParent(card);
+    place->SetStyle(csDropDownList);
+    place->SetImages(images);
+    place->SetBounds(fieldLeft, ContentTop + 102, fieldWidth, 0);
+    place->AddItem("Documents", 0);
+    place->AddItem("Letter to Anna.odt", 1);
+    place->AddItem("Settings", 2);
+    place->SetItemIndex(0);
+}
+
 }  // namespace
 
 void BuildViewsPage(TPageBody& Page) {
     BuildListView(Page);
+    BuildCombos(Page);
 }
 
 }  // namespace morvane::gallery

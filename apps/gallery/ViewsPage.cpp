@@ -1,5 +1,6 @@
 // The list and text views of the class library: a report list view whose column widths follow
-// the header's dividers, with a line that tells the chosen row and the last column clicked.
+// the header's dividers (a line tells the chosen row and the last column clicked), combo boxes
+// of the three kinds, and a memo.
 
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "GallerySkins.h"
 #include "gui/itemviews/ListView.h"
 #include "gui/widgets/ComboBox.h"
+#include "gui/widgets/Memo.h"
 
 namespace morvane::gallery {
 
@@ -114,11 +116,28 @@ void BuildCombos(TWinControl& Page) {
     place->SetItemIndex(0);
 }
 
+void BuildMemo(TWinControl& Page) {
+    const int top = Margin + 200 + Gap;
+    TCard* card = AddCard(Page, "Memo", RightColumn, top, ColumnWidth, CardsHeight - 200 - Gap);
+    AddNote(*card, "Several lines that wrap; the clipboard, keys and mouse work as usual.", Padding,
+            ContentTop, ColumnWidth - 2 * Padding);
+    auto* memo = new TMemo(Page.Owner());
+    memo->SetName("Notes");
+    memo->SetParent(card);
+    memo->SetScrollBars(ssVertical);
+    memo->SetBounds(Padding, ContentTop + 26, ColumnWidth - 2 * Padding,
+                    CardsHeight - 200 - Gap - ContentTop - 26 - Padding);
+    memo->SetMemoText(
+        "Dear Anna,\n\nthank you for the lovely weekend. The pictures from the lake are in the "
+        "shared folder, next to the recipe for the plum cake you asked about.\n\nSee you soon!");
+}
+
 }  // namespace
 
 void BuildViewsPage(TPageBody& Page) {
     BuildListView(Page);
     BuildCombos(Page);
+    BuildMemo(Page);
 }
 
 }  // namespace morvane::gallery

@@ -11,9 +11,9 @@ namespace morvane {
 
 // Results of the registry helpers.
 constexpr int ERROR_SUCCESS = 0;
-constexpr int ERROR_FILE_NOT_FOUND = 2;  // no such value (or, for writing, no such key)
-constexpr int ERROR_READ_FAULT = 30;     // the settings file cannot be read
-constexpr int ERROR_WRITE_FAULT = 29;    // the settings file cannot be written
+constexpr int ERROR_FILE_NOT_FOUND = 2;     // no such value (or, for writing, no such key)
+constexpr int ERROR_READ_FAULT = 30;        // the settings file cannot be read
+constexpr int ERROR_WRITE_FAULT = 29;       // the settings file cannot be written
 constexpr int ERROR_NOT_ENOUGH_MEMORY = 8;  // memory ran out; nothing was changed
 
 // The application-data directory: skin, glyph and logo file names are appended to it. It

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "gui/Application.h"
-#include "gui/FormStream.h"
-#include "gui/Forms.h"
-#include "gui/StandardProperties.h"
-#include "gui/StdCtrls.h"
+#include "gui/kernel/Application.h"
+#include "gui/kernel/Forms.h"
+#include "gui/streaming/FormStream.h"
+#include "gui/streaming/StandardProperties.h"
+#include "gui/widgets/StdCtrls.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace morvane {

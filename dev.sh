@@ -4,6 +4,7 @@
 #   ./dev.sh test            build and run the test suite
 #   ./dev.sh asan            build with AddressSanitizer + UndefinedBehaviorSanitizer and run it
 #   ./dev.sh bench           build and run the benchmarks
+#   ./dev.sh fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
 #   ./dev.sh deps            install the Debian packages the build, tests and gallery need
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -54,6 +55,24 @@ case "${1:-}" in
     configure build-bench -DCMAKE_BUILD_TYPE=Release -DMORVANE_BENCH=ON -DMORVANE_TESTS=OFF
     cmake --build build-bench -j "$JOBS"
     for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done ;;
+  fuzz)
+    deps
+    seconds=${2:-60}
+    CC=clang CXX=clang++ configure build-fuzz -DMORVANE_FUZZ=ON -DMORVANE_TESTS=OFF
+    cmake --build build-fuzz -j "$JOBS"
+    for f in build-fuzz/fuzz/fuzz_*; do
+      [ -x "$f" ] || continue
+      name=${f##*/fuzz_}; kind=${name%%_*}  # fuzz_form_reader uses corpus/form, form.dict
+      seeds=(); [ -d "fuzz/corpus/$kind" ] && seeds=("fuzz/corpus/$kind")
+      dict=(); [ -f "fuzz/$kind.dict" ] && dict=("-dict=fuzz/$kind.dict")
+      mkdir -p "out/fuzz/$name"  # new inputs; the committed seeds stay as they are
+      echo "== fuzz_$name for ${seconds}s"
+      rc=0
+      "$f" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+        "out/fuzz/$name" "${seeds[@]}" >"out/fuzz/$name.log" 2>&1 || rc=$?
+      grep -E "^stat::number_of_executed_units|ERROR|SUMMARY" "out/fuzz/$name.log" || true
+      [ "$rc" -eq 0 ] || { echo "fuzz_$name found a fault: out/fuzz/$name.log"; exit 1; }
+    done ;;
   gallery)
     shift
     deps
@@ -67,5 +86,5 @@ case "${1:-}" in
       echo "no display: wrote out/gallery.png"
     fi ;;
   *)
-    sed -n '2,8p' "$0"; exit 2 ;;
+    sed -n '2,9p' "$0"; exit 2 ;;
 esac

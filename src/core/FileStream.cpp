@@ -42,11 +42,15 @@ TFileStream::TFileStream(const std::string& FileName, std::uint16_t Mode) : FFil
             throw EFOpenError("Cannot open file " + Quoted(FileName) + ". " +
                               SysErrorMessage(EINVAL));
     }
-    FHandle = ::open(FileName.c_str(), Flags | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO never waits for its other end.
+    FHandle = ::open(FileName.c_str(), Flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     int Error = FHandle < 0 ? errno : 0;
-    // A directory opens for reading on this system; it is no file to stream.
+    // A directory opens for reading on this system; it is no file to stream, and neither is a
+    // FIFO or a device (one would be waited on, the other read without end).
     struct stat St;
-    if (FHandle >= 0 && ::fstat(FHandle, &St) == 0 && S_ISDIR(St.st_mode)) Error = EISDIR;
+    if (FHandle >= 0 && ::fstat(FHandle, &St) == 0 && !S_ISREG(St.st_mode))
+        Error = S_ISDIR(St.st_mode) ? EISDIR : ENODEV;
+    if (Error == 0) ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
     if (Error != 0) {
         if (FHandle >= 0) ::close(FHandle);
         FHandle = -1;

@@ -4,6 +4,9 @@
 
 #include <stdlib.h>
 
+#include <exception>
+#include <new>
+
 #include "core/FileUtils.h"
 #include "core/SysUtils.h"
 #include "gui/settings/Settings.h"
@@ -48,6 +51,10 @@ int GetProductRegDWORDValue(const std::string& Key, const std::string& Name, std
         return ERROR_SUCCESS;
     } catch (const EOSError&) {
         return ERROR_READ_FAULT;
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    } catch (const std::exception&) {
+        return ERROR_READ_FAULT;
     }
 }
 
@@ -67,6 +74,10 @@ int SetProductRegDWORDValue(const std::string& Key, const std::string& Name, std
         Store.Write(Key, Name, Value);
         return ERROR_SUCCESS;
     } catch (const EOSError&) {
+        return ERROR_WRITE_FAULT;
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    } catch (const std::exception&) {
         return ERROR_WRITE_FAULT;
     }
 }

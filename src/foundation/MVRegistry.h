@@ -11,9 +11,10 @@ namespace morvane {
 
 // Results of the registry helpers.
 constexpr int ERROR_SUCCESS = 0;
-constexpr int ERROR_FILE_NOT_FOUND = 2;  // no such value (or, for writing, no such key)
-constexpr int ERROR_READ_FAULT = 30;     // the settings file cannot be read
-constexpr int ERROR_WRITE_FAULT = 29;    // the settings file cannot be written
+constexpr int ERROR_FILE_NOT_FOUND = 2;     // no such value (or, for writing, no such key)
+constexpr int ERROR_READ_FAULT = 30;        // the settings file cannot be read
+constexpr int ERROR_WRITE_FAULT = 29;       // the settings file cannot be written
+constexpr int ERROR_NOT_ENOUGH_MEMORY = 8;  // memory ran out; nothing was changed
 
 // The application-data directory: skin, glyph and logo file names are appended to it. It
 // always ends with a separator. Until a program sets it, it is DefaultAppDataDir().
@@ -25,7 +26,8 @@ void SetCurAppDataDir(const std::string& Dir);
 std::string DefaultAppDataDir();
 
 // Reads a value: ERROR_SUCCESS and Value set when it exists; otherwise Value := Default and
-// the result tells why (ERROR_FILE_NOT_FOUND, ERROR_READ_FAULT).
+// the result tells why (ERROR_FILE_NOT_FOUND, ERROR_READ_FAULT, ERROR_NOT_ENOUGH_MEMORY).
+// No helper lets an exception escape.
 int GetProductRegDWORDValue(const std::string& Key, const std::string& Name, std::uint32_t& Value,
                             std::uint32_t Default);
 // The same for a signed value (the stored bit pattern read as a 32-bit signed number).

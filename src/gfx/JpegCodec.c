@@ -125,6 +125,13 @@ static mv_status read_header(mv_jpeg_decoder* d) {
             d->status = MV_ERR_CORRUPT;
             return MV_ERR_CORRUPT;
     }
+    /* Starting here, before the caller allocates the pixels, lets the memory limit refuse a
+     * forged header (a progressive image of 8192 x 8192 in a few bytes) at once: libjpeg sizes
+     * its coefficient buffers now. A progressive image's scans are all read now, too. */
+    jpeg_start_decompress(cinfo);
+    if (cinfo->output_width != d->width || cinfo->output_height != d->height ||
+        cinfo->output_components != 4)
+        fail_with(d, MV_ERR_CORRUPT, "unsupported pixel layout");
     d->opened = 1;
     return MV_OK;
 }
@@ -192,10 +199,6 @@ static void cmyk_to_argb(uint8_t* row, uint32_t width, int inverted) {
 
 static mv_status read_pixels(mv_jpeg_decoder* d, uint32_t* pixels, size_t stride) {
     j_decompress_ptr cinfo = &d->cinfo;
-    jpeg_start_decompress(cinfo);
-    if (cinfo->output_width != d->width || cinfo->output_height != d->height ||
-        cinfo->output_components != 4)
-        fail_with(d, MV_ERR_CORRUPT, "unsupported pixel layout");
     while (cinfo->output_scanline < cinfo->output_height) {
         JSAMPROW row = (JSAMPROW)(pixels + (size_t)cinfo->output_scanline * stride);
         if (jpeg_read_scanlines(cinfo, &row, 1) != 1)

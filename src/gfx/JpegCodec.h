@@ -16,6 +16,7 @@ typedef struct mv_jpeg_decoder mv_jpeg_decoder;
 
 /* Reads the header of the JPEG in data[0, size) and checks it against limits. *decoder receives
  * a decoder also on failure (for its message); NULL only when no memory was left for it. The
+ * decoder memory limit is checked here too, before the caller allocates any pixels. The
  * data must stay valid until mv_jpeg_close. */
 mv_status mv_jpeg_open(const uint8_t* data, size_t size, const mv_limits* limits,
                        mv_jpeg_decoder** decoder);

@@ -2,12 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 
 #include "foundation/MVRegistry.h"
 #include "gui/SettingsFixture.h"
 #include "gui/settings/Settings.h"
 #include "gui/settings/SkinPaths.h"
+
+// Allocation failures on demand: while gAllocationsLeft is not negative, each allocation uses
+// one up and the one that finds none left fails.
+namespace {
+long gAllocationsLeft = -1;
+}  // namespace
+
+void* operator new(std::size_t Size) {
+    if (gAllocationsLeft == 0) throw std::bad_alloc();
+    if (gAllocationsLeft > 0) --gAllocationsLeft;
+    if (void* P = std::malloc(Size ? Size : 1)) return P;
+    throw std::bad_alloc();
+}
+void operator delete(void* P) noexcept {
+    std::free(P);
+}
+void operator delete(void* P, std::size_t) noexcept {
+    std::free(P);
+}
 
 namespace morvane {
 namespace {
@@ -88,6 +109,34 @@ TEST_F(ProductRegistryTest, StoreFailuresAreReportedAndLeaveTheDefault) {
     std::uint32_t D = 0;
     EXPECT_EQ(GetProductRegDWORDValue("K", "V", D, 9), ERROR_READ_FAULT);
     EXPECT_EQ(D, 9u);
+}
+
+// Memory running out anywhere inside the helpers is their error result, and changes nothing.
+TEST_F(ProductRegistryTest, RunningOutOfMemoryIsAnErrorResultAndLosesNothing) {
+    ASSERT_EQ(SetProductRegDWORDValue("K", "V", 1, true, false, false), ERROR_SUCCESS);
+    int Failed = 0;
+    for (long Left = 0; Left < 400; ++Left) {
+        SCOPED_TRACE(Left);
+        std::uint32_t D = 0;
+        int Set = -1, Get = -1;
+        gAllocationsLeft = Left;
+        try {
+            Set = SetProductRegDWORDValue("K", "W", std::uint32_t(Left), true, false, false);
+            Get = GetProductRegDWORDValue("K", "V", D, 0);
+        } catch (...) {
+            gAllocationsLeft = -1;
+            FAIL() << "an exception escaped";
+        }
+        gAllocationsLeft = -1;
+        EXPECT_TRUE(Set == ERROR_SUCCESS || Set == ERROR_NOT_ENOUGH_MEMORY) << Set;
+        EXPECT_TRUE(Get == ERROR_SUCCESS || Get == ERROR_NOT_ENOUGH_MEMORY) << Get;
+        if (Get == ERROR_SUCCESS) {
+            EXPECT_EQ(D, 1u);
+        }
+        Failed += Set != ERROR_SUCCESS;
+        EXPECT_EQ(TSettingsFile(File()).Read("K", "V"), 1u);
+    }
+    EXPECT_GT(Failed, 10);  // the failures did reach inside
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/Streams.h"
 #include "gfx/Graphic.h"
 #include "gfx/Images.h"
+#include "gfx/JpegCodec.h"
 #include "image_fixtures.h"
 
 namespace morvane::testing {
@@ -281,6 +282,22 @@ TEST(HostileImages, MissingAndUnreadableFilesFailCleanly) {
         EXPECT_NE(e.Message().find("ends early"), std::string::npos) << e.Message();
     }
     EXPECT_TRUE(png.Empty());
+}
+
+TEST(HostileImages, AForgedJpegHeaderIsRefusedBeforeThePixelsAreAllocated) {
+    // 8192 x 8192 progressive in a few hundred bytes: its coefficients alone need 128 MB.
+    const TBytes forged = WithJpegSize(SmallJpeg(true), 8192, 8192);
+    mv_limits limits{};
+    limits.max_side = 16384;
+    limits.max_pixels = std::uint64_t(1) << 30;
+    limits.max_scans = 100;
+    limits.max_memory = 64u << 20;
+    mv_jpeg_decoder* decoder = nullptr;
+    EXPECT_EQ(mv_jpeg_open(forged.data(), forged.size(), &limits, &decoder), MV_ERR_LIMIT);
+    ASSERT_NE(decoder, nullptr);
+    EXPECT_NE(std::string(mv_jpeg_message(decoder)).find("decoder memory"), std::string::npos)
+        << mv_jpeg_message(decoder);
+    mv_jpeg_close(decoder);
 }
 
 }  // namespace

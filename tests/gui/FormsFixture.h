@@ -66,6 +66,13 @@ class TSample : public TCustomControl {
         return Info;
     }
 
+    // How often this control aligned its children.
+    int AlignRounds = 0;
+    void AlignControls(TControl* AControl, TRect& Rect) override {
+        ++AlignRounds;
+        TCustomControl::AlignControls(AControl, Rect);
+    }
+
     int Count() const { return FCount; }
     void SetCount(int V) {
         Log("Count");

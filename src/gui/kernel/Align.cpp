@@ -72,22 +72,6 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
 
 namespace {
 
-// Whether C1 goes before C2 among the controls aligned the same way.
-bool InsertBefore(const TControl* C1, const TControl* C2, TAlign A) {
-    switch (A) {
-        case alTop:
-            return C1->Top() < C2->Top();
-        case alBottom:
-            return C1->Top() + C1->Height() >= C2->Top() + C2->Height();
-        case alLeft:
-            return C1->Left() < C2->Left();
-        case alRight:
-            return C1->Left() + C1->Width() >= C2->Left() + C2->Width();
-        default:
-            return false;
-    }
-}
-
 bool TakesPart(const TControl* C) {
     return C->Visible() || (C->ComponentState().Contains(csDesigning) &&
                             !C->ControlStyle().Contains(csNoDesignVisible));
@@ -95,18 +79,45 @@ bool TakesPart(const TControl* C) {
 
 }  // namespace
 
-// The control that asked goes first among equals, so a control dragged to a new place keeps it.
-void TWinControl::DoAlign(TControl* AControl, TAlign AAlign, TRect& Rect) {
+// The controls aligned AAlign in the order they are placed: the control that asked goes first
+// among equals, so a control dragged to a new place keeps it. Top and left ones go by position;
+// bottom and right ones from the far edge inwards, among equals the latest child first.
+std::vector<TControl*> TWinControl::AlignOrder(TControl* AControl, TAlign AAlign) const {
     std::vector<TControl*> List;
     if (AControl && AControl->Parent() == this && AControl->Align() == AAlign &&
         TakesPart(AControl))
         List.push_back(AControl);
-    for (TControl* C : FControls) {
-        if (C == AControl || C->Align() != AAlign || !TakesPart(C)) continue;
-        std::size_t J = 0;
-        while (J < List.size() && !InsertBefore(C, List[J], AAlign)) ++J;
-        List.insert(List.begin() + static_cast<std::ptrdiff_t>(J), C);
+    for (TControl* C : FControls)
+        if (C != AControl && C->Align() == AAlign && TakesPart(C)) List.push_back(C);
+    switch (AAlign) {
+        case alTop:
+            std::stable_sort(List.begin(), List.end(),
+                             [](TControl* A, TControl* B) { return A->Top() < B->Top(); });
+            break;
+        case alLeft:
+            std::stable_sort(List.begin(), List.end(),
+                             [](TControl* A, TControl* B) { return A->Left() < B->Left(); });
+            break;
+        case alBottom:
+            std::reverse(List.begin(), List.end());
+            std::stable_sort(List.begin(), List.end(), [](TControl* A, TControl* B) {
+                return A->Top() + A->Height() > B->Top() + B->Height();
+            });
+            break;
+        case alRight:
+            std::reverse(List.begin(), List.end());
+            std::stable_sort(List.begin(), List.end(), [](TControl* A, TControl* B) {
+                return A->Left() + A->Width() > B->Left() + B->Width();
+            });
+            break;
+        default:
+            break;
     }
+    return List;
+}
+
+void TWinControl::DoAlign(TControl* AControl, TAlign AAlign, TRect& Rect) {
+    const std::vector<TControl*> List = AlignOrder(AControl, AAlign);
     std::vector<TLiveToken> Tokens;
     for (TControl* C : List) Tokens.push_back(C->LiveToken());
     for (std::size_t I = 0; I < List.size(); ++I) {

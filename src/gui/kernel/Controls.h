@@ -691,6 +691,7 @@ class TWinControl : public TControl {
     void RemoveControl(TControl* AControl);
     void RemoveFocusFrom(const TControl* AControl);
     void DoAlign(TControl* AControl, TAlign AAlign, TRect& Rect);
+    std::vector<TControl*> AlignOrder(TControl* AControl, TAlign AAlign) const;
     void AnchorControl(TControl* Control);
     void DoRealign(TControl* AControl);
 

@@ -1,14 +1,11 @@
-// The settings store: file location, locking, reading, atomic replacement and setting aside.
+// The settings store: file location, reading, writing and repairing damaged files.
 
 #include "gui/settings/Settings.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <pwd.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -17,125 +14,12 @@
 
 #include "core/FileUtils.h"
 #include "core/SysUtils.h"
+#include "gui/settings/SettingsFiles.h"
 #include "gui/settings/SettingsText.h"
 
 namespace morvane {
 
 namespace {
-
-// --- Small owners of system resources ---------------------------------------------------------
-
-class TFileDescriptor {
-  public:
-    explicit TFileDescriptor(int Fd) : FFd(Fd) {}
-    ~TFileDescriptor() {
-        if (FFd >= 0) ::close(FFd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return FFd; }
-    bool Valid() const { return FFd >= 0; }
-    // Closes now, reporting the error close found (a late write error on some file systems).
-    int Close() {
-        const int Result = ::close(FFd);
-        FFd = -1;
-        return Result;
-    }
-
-  private:
-    int FFd;
-};
-
-[[noreturn]] void RaiseOSError(const std::string& What, const std::string& Path) {
-    const int Error = errno;
-    throw EOSError(What + " '" + Path + "': " + SysErrorMessage(Error), Error);
-}
-
-// The store's advisory lock: held from construction to destruction. The kernel drops it when
-// the process dies, so a killed writer never leaves the store locked.
-class TStoreLock {
-  public:
-    explicit TStoreLock(const std::string& FileName)
-        : FFd(::open((FileName + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (!FFd.Valid()) RaiseOSError("Cannot open the settings lock", FileName + ".lock");
-        while (::flock(FFd.Get(), LOCK_EX) != 0)
-            if (errno != EINTR) RaiseOSError("Cannot lock the settings", FileName);
-    }
-
-  private:
-    TFileDescriptor FFd;
-};
-
-// --- Files ------------------------------------------------------------------------------------
-
-// The whole file, or false when it does not exist.
-bool ReadWholeFile(const std::string& Path, std::string& Text) {
-    TFileDescriptor Fd(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!Fd.Valid()) {
-        if (errno == ENOENT) return false;
-        RaiseOSError("Cannot read the settings", Path);
-    }
-    Text.clear();
-    char Buffer[8192];
-    for (;;) {
-        const ssize_t N = ::read(Fd.Get(), Buffer, sizeof Buffer);
-        if (N == 0) break;
-        if (N < 0) {
-            if (errno == EINTR) continue;
-            RaiseOSError("Cannot read the settings", Path);
-        }
-        Text.append(Buffer, std::size_t(N));
-    }
-    return true;
-}
-
-void MakeFolders(const std::string& Folder) {
-    if (Folder.empty() || DirectoryExists(Folder)) return;
-    MakeFolders(ExtractFilePath(ExcludeTrailingPathDelimiter(Folder)));
-    if (::mkdir(Folder.c_str(), 0700) != 0 && errno != EEXIST)
-        RaiseOSError("Cannot create the settings folder", Folder);
-}
-
-void WriteAll(int Fd, const std::string& Text, const std::string& Path) {
-    std::size_t Done = 0;
-    while (Done < Text.size()) {
-        const ssize_t N = ::write(Fd, Text.data() + Done, Text.size() - Done);
-        if (N < 0) {
-            if (errno == EINTR) continue;
-            RaiseOSError("Cannot write the settings", Path);
-        }
-        Done += std::size_t(N);
-    }
-}
-
-// Replaces the file with Text so that a crash at any moment leaves the old or the new file.
-// The caller holds the store lock, so one temporary name serves every writer; a temporary left
-// by a killed writer is simply overwritten.
-void ReplaceFile(const std::string& Path, const std::string& Text) {
-    const std::string Temp = Path + ".tmp";
-    struct stat Old {};
-    const mode_t Mode = ::stat(Path.c_str(), &Old) == 0 ? (Old.st_mode & 07777) : 0600;
-    {
-        TFileDescriptor Fd(::open(Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (!Fd.Valid()) RaiseOSError("Cannot create the settings", Temp);
-        ::fchmod(Fd.Get(), Mode);
-        WriteAll(Fd.Get(), Text, Temp);
-        if (::fsync(Fd.Get()) != 0) RaiseOSError("Cannot flush the settings", Temp);
-        if (Fd.Close() != 0) RaiseOSError("Cannot write the settings", Temp);
-    }
-    if (::rename(Temp.c_str(), Path.c_str()) != 0) {
-        const int Error = errno;
-        ::unlink(Temp.c_str());
-        errno = Error;
-        RaiseOSError("Cannot replace the settings", Path);
-    }
-    // The rename is made durable by syncing the folder. The new file is in place already, so
-    // a failure here (some file systems cannot sync folders) changes nothing for the caller.
-    std::string Folder = ExtractFilePath(Path);
-    if (Folder.empty()) Folder = ".";
-    TFileDescriptor Dir(::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (Dir.Valid()) ::fsync(Dir.Get());
-}
 
 // --- Warnings ---------------------------------------------------------------------------------
 
@@ -164,53 +48,83 @@ bool FirstUnmovableReport(const std::string& Path) {
 
 // --- Loading ----------------------------------------------------------------------------------
 
-TParsedSettings ParseFile(const std::string& Path) {
+struct TLoadedFile {
     std::string Text;
-    if (!ReadWholeFile(Path, Text)) return {};
-    return ParseSettings(Text);
+    TParsedSettings Parsed;
+};
+
+TLoadedFile LoadFile(const std::string& Path) {
+    TLoadedFile File;
+    if (ReadSettingsFile(Path, File.Text)) File.Parsed = ParseSettings(File.Text);
+    return File;
 }
 
-// The caller holds the lock. Renames the damaged file aside and puts a clean file with the
-// readable values in its place; false (reported once) when it cannot be moved, in which case
-// the damaged file stays untouched.
-bool SetAside(const std::string& Path, const TParsedSettings& Parsed) {
-    const std::string Aside = Path + "~";
-    const std::string Why =
-        Parsed.Problems.front() + (Parsed.Problems.size() > 1
-                                       ? " (and " + IntToStr(Parsed.Problems.size() - 1) + " more)"
+std::string WhyDamaged(const TParsedSettings& Parsed) {
+    return Parsed.Problems.front() +
+           (Parsed.Problems.size() > 1 ? " (and " + IntToStr(Parsed.Problems.size() - 1) + " more)"
                                        : std::string());
-    if (::rename(Path.c_str(), Aside.c_str()) != 0) {
-        const int Error = errno;
-        if (FirstUnmovableReport(Path))
-            Warn("the settings file '" + Path + "' cannot be read in full (" + Why +
-                 ") and cannot be set aside: " + SysErrorMessage(Error));
-        return false;
-    }
-    Warn("the settings file '" + Path + "' could not be read in full (" + Why +
-         "); it was set aside as '" + Aside + "' and the values that could be read were kept");
-    ReplaceFile(Path, FormatSettings(Parsed.Values));
-    return true;
 }
 
-// The values of the file for reading: a damaged file is set aside first (under the lock, after
-// reading it again, since another program may have replaced it meanwhile).
+// The caller holds the lock. Writes a clean file with the readable values, keeps the damaged
+// file as a numbered copy beside it, and only then puts the clean file in its place: a failure
+// at any step leaves the damaged file where it was. Raises EOSError when that happens.
+void Repair(const std::string& Path, const TLoadedFile& File) {
+    TSettingsTempFile Clean(Path, FormatSettings(File.Parsed.Values));
+    const std::string Copy = KeepSettingsCopy(Path, File.Text);
+    try {
+        Clean.RenameOver(Path);
+    } catch (...) {
+        ::unlink(Copy.c_str());
+        throw;
+    }
+    Warn("the settings file '" + Path + "' could not be read in full (" + WhyDamaged(File.Parsed) +
+         "); it was set aside as '" + Copy + "' and the values that could be read were kept");
+}
+
+// Repairs a damaged file; false (reported once per file) when that fails.
+bool TryRepair(const std::string& Path, const TLoadedFile& File, std::string& Error) {
+    try {
+        Repair(Path, File);
+        return true;
+    } catch (const EOSError& E) {
+        Error = E.Message();
+    }
+    if (FirstUnmovableReport(Path))
+        Warn("the settings file '" + Path + "' cannot be read in full (" + WhyDamaged(File.Parsed) +
+             ") and could not be repaired, so it was left as it is: " + Error);
+    return false;
+}
+
+// The values of the file for reading: a damaged file is repaired first (under the lock, after
+// reading it again, since another program may have replaced it meanwhile). When the lock
+// cannot be taken or the repair fails (a read-only folder, a full disk), the values that
+// could be read are still returned and the file stays as it is.
 TSettingsValues LoadForReading(const std::string& Path) {
-    TParsedSettings Parsed = ParseFile(Path);
-    if (Parsed.Problems.empty()) return std::move(Parsed.Values);
-    TStoreLock Lock(Path);
-    Parsed = ParseFile(Path);
-    if (!Parsed.Problems.empty()) SetAside(Path, Parsed);
-    return std::move(Parsed.Values);
+    TLoadedFile File = LoadFile(Path);
+    if (File.Parsed.Problems.empty()) return std::move(File.Parsed.Values);
+    std::string Error;
+    try {
+        TSettingsLock Lock(Path);
+        File = LoadFile(Path);
+        if (!File.Parsed.Problems.empty()) TryRepair(Path, File, Error);
+    } catch (const EOSError& E) {
+        if (FirstUnmovableReport(Path))
+            Warn("the settings file '" + Path + "' cannot be read in full (" +
+                 WhyDamaged(File.Parsed) + ") and cannot be repaired: " + E.Message());
+    }
+    return std::move(File.Parsed.Values);
 }
 
 // The values of the file for changing; the caller holds the lock. A damaged file that cannot
-// be set aside is not overwritten.
+// be repaired is not overwritten: that raises EOSError.
 TSettingsValues LoadForWriting(const std::string& Path) {
-    TParsedSettings Parsed = ParseFile(Path);
-    if (!Parsed.Problems.empty() && !SetAside(Path, Parsed))
-        throw EOSError("The settings file '" + Path + "' is damaged and cannot be set aside",
-                       EACCES);
-    return std::move(Parsed.Values);
+    TLoadedFile File = LoadFile(Path);
+    std::string Error;
+    if (!File.Parsed.Problems.empty() && !TryRepair(Path, File, Error))
+        throw EOSError(
+            "The settings file '" + Path + "' is damaged and could not be repaired: " + Error,
+            EACCES);
+    return std::move(File.Parsed.Values);
 }
 
 // --- Location ---------------------------------------------------------------------------------
@@ -247,7 +161,7 @@ TSettingsFile::TSettingsFile(std::string FileName) : FFileName(std::move(FileNam
 
 std::optional<std::uint32_t> TSettingsFile::Read(const std::string& Key,
                                                  const std::string& Name) const {
-    const TSettingsValues Values = LoadForReading(FFileName);
+    const TSettingsValues Values = LoadForReading(ResolveSettingsPath(FFileName));
     const auto K = Values.find(Key);
     if (K == Values.end()) return std::nullopt;
     const auto N = K->second.find(Name);
@@ -256,27 +170,29 @@ std::optional<std::uint32_t> TSettingsFile::Read(const std::string& Key,
 }
 
 bool TSettingsFile::KeyExists(const std::string& Key) const {
-    const TSettingsValues Values = LoadForReading(FFileName);
+    const TSettingsValues Values = LoadForReading(ResolveSettingsPath(FFileName));
     const auto K = Values.find(Key);
     return K != Values.end() && !K->second.empty();
 }
 
 void TSettingsFile::Write(const std::string& Key, const std::string& Name, std::uint32_t Value) {
-    MakeFolders(ExtractFilePath(FFileName));
-    TStoreLock Lock(FFileName);
-    TSettingsValues Values = LoadForWriting(FFileName);
+    const std::string Path = ResolveSettingsPath(FFileName);
+    MakeSettingsFolders(ExtractFilePath(Path));
+    TSettingsLock Lock(Path);
+    TSettingsValues Values = LoadForWriting(Path);
     Values[Key][Name] = Value;
-    ReplaceFile(FFileName, FormatSettings(Values));
+    ReplaceSettingsFile(Path, FormatSettings(Values));
 }
 
 bool TSettingsFile::Erase(const std::string& Key, const std::string& Name) {
-    if (!FileExists(FFileName)) return false;
-    TStoreLock Lock(FFileName);
-    TSettingsValues Values = LoadForWriting(FFileName);
+    const std::string Path = ResolveSettingsPath(FFileName);
+    if (!FileExists(Path)) return false;
+    TSettingsLock Lock(Path);
+    TSettingsValues Values = LoadForWriting(Path);
     const auto K = Values.find(Key);
     if (K == Values.end() || K->second.erase(Name) == 0) return false;
     if (K->second.empty()) Values.erase(K);
-    ReplaceFile(FFileName, FormatSettings(Values));
+    ReplaceSettingsFile(Path, FormatSettings(Values));
     return true;
 }
 

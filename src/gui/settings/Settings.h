@@ -14,16 +14,22 @@
 // space) is written as %XX. Values are decimal: 0 … 4294967295, or -2147483648 … -1 for the same
 // bit patterns written as signed numbers.
 //
-// Every write takes an advisory lock (flock on "<file>.lock"), re-reads the file, changes the
-// one value and replaces the file atomically (a temporary file in the same folder, written and
-// fsync'ed, renamed over the old one, then the folder fsync'ed). So programs writing at the same
-// time lose nothing, and a crash at any point leaves either the old or the new file. Reading
-// takes no lock: it always sees a whole file.
+// Every write takes an advisory lock (flock on "<file>.lock", never through a link), re-reads
+// the file, changes the one value and replaces the file atomically (a temporary file of a new,
+// unique name in the same folder, written and fsync'ed, renamed over the old one, then the folder
+// fsync'ed). So programs writing at the same time lose nothing, a crash at any point leaves
+// either the old or the new file, and a failed write leaves no temporary file. Reading takes no
+// lock: it always sees a whole file. A settings path that is a symbolic link is written through
+// to its target; the link stays. Only a regular file of at most kMaxSettingsFileSize bytes is
+// read (gui/SettingsFiles.h); anything else raises EOSError.
 //
 // A file that cannot be parsed in full (a line that is neither a comment, a [key], nor
-// name=value with a 32-bit value) is renamed aside to "<file>~", one warning is reported, and
-// a clean file with the values that could be read takes its place. A value outside 32 bits is
-// such a line: it is no stored value.
+// name=value with a 32-bit value) is repaired: a clean file with the values that could be read
+// is written, the damaged file is kept under the first free name of "<file>~", "<file>~2", …
+// (never over an earlier one), the clean file takes its place, and one warning is reported. When
+// the repair fails (a full disk, a read-only folder), the damaged file stays as it is, reading
+// still yields its readable values, writing raises EOSError, and that is reported once. A value
+// outside 32 bits is such a line: it is no stored value.
 
 #include <cstdint>
 #include <functional>

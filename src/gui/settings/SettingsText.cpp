@@ -73,6 +73,23 @@ bool ParseValue(std::string_view S, std::uint32_t& Value) {
     return true;
 }
 
+// A bad line as a warning quotes it: at most kExcerptLength bytes, and every byte outside
+// printable ASCII (and the quote and backslash) as \xHH, so a hostile file can neither flood
+// the warning nor put terminal controls into it.
+constexpr std::size_t kExcerptLength = 40;
+
+std::string Excerpt(std::string_view Line) {
+    std::string Out = "'";
+    for (std::size_t I = 0; I < Line.size() && I < kExcerptLength; ++I) {
+        const auto C = static_cast<unsigned char>(Line[I]);
+        if (C < 0x20 || C > 0x7E || C == '\'' || C == '\\')
+            Out += "\\x" + IntToHex(int(C), 2);
+        else
+            Out += char(C);
+    }
+    return Out + (Line.size() > kExcerptLength ? "'..." : "'");
+}
+
 }  // namespace
 
 TParsedSettings ParseSettings(std::string_view Text) {
@@ -94,7 +111,7 @@ TParsedSettings ParseSettings(std::string_view Text) {
         if (Line.front() == '[') {
             if (Line.back() != ']' ||
                 !Unescape(std::string_view(Line).substr(1, Line.size() - 2), Name)) {
-                Problem("'" + Line + "' is not a [key] line");
+                Problem(Excerpt(Line) + " is not a [key] line");
                 Current = nullptr;
                 continue;
             }
@@ -103,18 +120,18 @@ TParsedSettings ParseSettings(std::string_view Text) {
         }
         const std::size_t Eq = Line.find('=');
         if (Eq == std::string::npos) {
-            Problem("'" + Line + "' is neither a [key] nor a name=value line");
+            Problem(Excerpt(Line) + " is neither a [key] nor a name=value line");
             continue;
         }
         if (!Current) {
-            Problem("'" + Line + "' belongs to no [key]");
+            Problem(Excerpt(Line) + " belongs to no [key]");
             continue;
         }
         std::uint32_t Value = 0;
         if (!Unescape(TrimRight(std::string_view(Line).substr(0, Eq)), Name)) {
-            Problem("'" + Line + "' has a bad %XX escape in its name");
+            Problem(Excerpt(Line) + " has a bad %XX escape in its name");
         } else if (!ParseValue(TrimLeft(std::string_view(Line).substr(Eq + 1)), Value)) {
-            Problem("'" + Line + "' does not hold a 32-bit value");
+            Problem(Excerpt(Line) + " does not hold a 32-bit value");
         } else {
             (*Current)[Name] = Value;
         }

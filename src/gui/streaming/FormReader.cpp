@@ -94,6 +94,48 @@ TPropValue Convert(const TPropInfo& P, const TFormValue& V) {
     Fail(V.Pos, "Value expected" + Of);
 }
 
+// Holds the alignment of every window being loaded; Release lets each catch up, parents first
+// (a parent's alignment sizes its children before they align theirs).
+class TAlignHold {
+  public:
+    explicit TAlignHold(const std::vector<std::pair<TComponent*, TFormPos>>& Loading) {
+        for (const auto& Entry : Loading)
+            if (auto* W = dynamic_cast<TWinControl*>(Entry.first)) {
+                W->DisableAlign();
+                FHeld.push_back({W, W->LiveToken(), Entry.second});
+            }
+    }
+    ~TAlignHold() {
+        for (const THeld& H : FHeld) try {
+                if (H.Alive.Alive()) H.Control->EnableAlign();
+            } catch (...) {  // the reading failed already; that error is the one reported
+            }
+    }
+    TAlignHold(const TAlignHold&) = delete;
+    TAlignHold& operator=(const TAlignHold&) = delete;
+
+    void Release() {
+        std::vector<THeld> Held;
+        Held.swap(FHeld);
+        for (std::size_t I = 0; I < Held.size(); ++I) {
+            try {
+                if (Held[I].Alive.Alive()) At(Held[I].Pos, [&] { Held[I].Control->EnableAlign(); });
+            } catch (...) {
+                FHeld.assign(Held.begin() + std::ptrdiff_t(I) + 1, Held.end());
+                throw;
+            }
+        }
+    }
+
+  private:
+    struct THeld {
+        TWinControl* Control;
+        TLiveToken Alive;
+        TFormPos Pos;
+    };
+    std::vector<THeld> FHeld;
+};
+
 class TFormLoader {
   public:
     explicit TFormLoader(const TFormReadOptions& Options) : FOptions(Options) {}
@@ -123,9 +165,13 @@ class TFormLoader {
         ReadObject(Tree, *FRoot, Class);
         ResolveReferences();
         AssignPositions();
+        // Every window aligns its children once, after all of them are loaded, not at each
+        // child's Loaded (that made loading cost the cube of the sibling count).
+        TAlignHold Hold(FLoading);
         for (const auto& Entry : FLoading) At(Entry.second, [&] { Entry.first->Loaded(); });
         // A class whose Loaded does not reach the base's still ends up loaded.
         for (const auto& Entry : FLoading) Entry.first->SetLoading(false);
+        Hold.Release();
         FCommitted = true;
         return FRoot;
     }

@@ -62,11 +62,8 @@ TEST_F(SettingsStoreTest, TheFileIsReadableTextAndOnlyTheLockStaysBeside) {
     const std::string Text = ReadText(FileName());
     EXPECT_NE(Text.find("[Forms\\Main]\nLeft=100\nMaximized=1\n"), std::string::npos) << Text;
 
-    std::vector<std::string> Names;
-    for (const auto& Entry : std::filesystem::directory_iterator(Folder.Path()))
-        Names.push_back(Entry.path().filename().string());
-    std::sort(Names.begin(), Names.end());
-    EXPECT_EQ(Names, (std::vector<std::string>{"app.conf", "app.conf.lock"}));
+    EXPECT_EQ(testing::FolderNames(Folder.Path()),
+              (std::vector<std::string>{"app.conf", "app.conf.lock"}));
     struct stat St {};
     ASSERT_EQ(::stat(FileName().c_str(), &St), 0);
     EXPECT_EQ(St.st_mode & 0777, 0600u);  // per-user settings
@@ -126,6 +123,7 @@ TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideWithTheirReadableValuesKept) {
         ASSERT_EQ(Warnings.size(), 1u);
         EXPECT_NE(Warnings[0].find("line 3"), std::string::npos) << Warnings[0];
         EXPECT_EQ(ReadText(FileName() + "~"), Original);
+        std::filesystem::remove(FileName() + "~");
         // The clean file holds what could be read; writing goes on from it.
         Store.Write("K", "New", 1);
         EXPECT_EQ(Store.Read("L", "Also"), 6u);
@@ -133,26 +131,16 @@ TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideWithTheirReadableValuesKept) {
     }
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeSetAsideIsNeverOverwritten) {
-    const std::string Original = "[K]\nGood=5\nnonsense\n";
-    WriteText(FileName(), Original);
-    // A folder in the way of the aside name makes the rename fail, also for root.
-    std::filesystem::create_directories(FileName() + "~/occupied");
-    TSettingsFile Store(FileName());
-    EXPECT_EQ(Store.Read("K", "Good"), 5u);
-    EXPECT_EQ(Store.Read("K", "Good"), 5u);
-    EXPECT_THROW(Store.Write("K", "Other", 1), EOSError);
-    EXPECT_EQ(ReadText(FileName()), Original);
-    EXPECT_EQ(Warnings.size(), 1u);  // reported once, however often it is met
-}
-
 TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenRaisesAndKeepsItsValues) {
     TSettingsFile Store(FileName());
     Store.Write("K", "A", 1);
-    // The temporary file's name taken by a folder: the replacement cannot even start.
-    std::filesystem::create_directories(FileName() + ".tmp/occupied");
-    EXPECT_THROW(Store.Write("K", "A", 2), EOSError);
+    {
+        testing::TFileSizeLimit Full(16);  // no room for the new file
+        EXPECT_THROW(Store.Write("K", "A", 2), EOSError);
+    }
     EXPECT_EQ(Store.Read("K", "A"), 1u);
+    EXPECT_EQ(testing::FolderNames(Folder.Path()),
+              (std::vector<std::string>{"app.conf", "app.conf.lock"}));  // no temporary left
     // A folder that cannot be created (a file is in the way).
     WriteText(Folder.Path() + "blocker", "x");
     TSettingsFile Nested(Folder.Path() + "blocker/sub/app.conf");

@@ -2,6 +2,9 @@
 // leaves no component behind.
 
 #include <gmock/gmock.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "gui/FormsFixture.h"
 
@@ -148,6 +151,21 @@ const TBadFile kBadFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, FormsBadFile, ::testing::ValuesIn(kBadFiles),
                          [](const auto& Info) { return std::string(Info.param.Title); });
+
+// A FIFO or a device named as a form file is refused at once: never waited on, never read
+// without end.
+TEST_F(FormsTest, AFormFileThatIsNoRegularFileIsRefused) {
+    char Folder[] = "/tmp/morvane-forms-XXXXXX";
+    ASSERT_NE(::mkdtemp(Folder), nullptr);
+    const std::string Fifo = std::string(Folder) + "/form.fifo";
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    for (const std::string& Path : {Fifo, std::string("/dev/zero"), std::string(Folder)}) {
+        SCOPED_TRACE(Path);
+        EXPECT_THROW(delete ReadComponentFile(Path), EFOpenError);
+    }
+    ::unlink(Fifo.c_str());
+    ::rmdir(Folder);
+}
 
 }  // namespace
 }  // namespace morvane

@@ -189,5 +189,35 @@ TEST_F(FormsTest, EventArgumentsPrintByName) {
                             "OnKeyPress(S, 'é')", "OnMouseWheel(S, [], -120, (5, 6), False)"));
 }
 
+// A window aligns its children once after loading, not at each child's Loaded (that made
+// loading cost the cube of the sibling count), and the result is that of aligning them one by one.
+TEST_F(FormsTest, AWindowAlignsItsLoadedChildrenOnce) {
+    std::string Text = "object F: TForm\n  object S: TSample\n    Width = 300\n    Height = 900\n";
+    for (int I = 0; I < 60; ++I)
+        Text += "    object C" + IntToStr(I) + ": TSample\n      Top = " + IntToStr(600 - I * 10) +
+                "\n      Height = 10\n      Align = " + (I % 3 == 2 ? "alBottom" : "alTop") +
+                "\n    end\n";
+    auto Form = Read(Text + "  end\nend\n");
+    auto* S = dynamic_cast<TSample*>(Form->FindComponent("S"));
+    ASSERT_TRUE(S);
+    EXPECT_LE(S->AlignRounds, 2);
+    // Top-aligned ones stack by their old Top (the highest first), bottom-aligned ones likewise
+    // from the bottom edge (the lowest first).
+    int TopEdge = 0, BottomEdge = 900;
+    for (int I = 59; I >= 0; --I)
+        if (I % 3 != 2) {
+            auto* C = dynamic_cast<TControl*>(Form->FindComponent("C" + IntToStr(I)));
+            EXPECT_EQ(C->Top(), TopEdge) << C->Name();
+            TopEdge += 10;
+        }
+    for (int I = 0; I < 60; ++I)
+        if (I % 3 == 2) {
+            auto* C = dynamic_cast<TControl*>(Form->FindComponent("C" + IntToStr(I)));
+            EXPECT_EQ(C->Top() + C->Height(), BottomEdge) << C->Name();
+            EXPECT_EQ(C->Width(), 300) << C->Name();
+            BottomEdge -= 10;
+        }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -17,6 +17,9 @@ namespace {
 long gAllocationsLeft = -1;
 }  // namespace
 
+// The replacements pair malloc with free themselves; GCC cannot see that under the sanitizers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t Size) {
     if (gAllocationsLeft == 0) throw std::bad_alloc();
     if (gAllocationsLeft > 0) --gAllocationsLeft;
@@ -29,6 +32,7 @@ void operator delete(void* P) noexcept {
 void operator delete(void* P, std::size_t) noexcept {
     std::free(P);
 }
+#pragma GCC diagnostic pop
 
 namespace morvane {
 namespace {

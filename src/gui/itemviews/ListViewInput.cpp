@@ -17,7 +17,9 @@
 namespace morvane {
 
 void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    const TLiveToken Alive = LiveToken();
     if (TabStop() && !Focused() && CanFocus()) SetFocus();
+    if (!Alive.Alive()) return;
     if (Button == mbLeft) {
         const TListViewHit Hit = HitTest({X, Y});
         switch (Hit.Part) {
@@ -38,7 +40,8 @@ void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
                 break;
         }
     }
-    TStdControl::MouseDown(Button, Shift, X, Y);
+    // A selection handler may have freed the view.
+    if (Alive.Alive()) TStdControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomListView::MouseMove(TShiftState Shift, int X, int Y) {

@@ -238,6 +238,7 @@ bool TCustomComboBox::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint Mou
 }
 
 void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    const TLiveToken Alive = LiveToken();
     if (Button == mbLeft && Enabled()) {
         if (FStyle == csDropDownList) {
             if (!Focused() && CanFocus()) SetFocus();
@@ -247,7 +248,8 @@ void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
         if (FStyle == csDropDownList || PtInRect(ButtonRect(), {X, Y}))
             SetDroppedDown(!DroppedDown());
     }
-    TStdControl::MouseDown(Button, Shift, X, Y);
+    // Focus and drop-down handlers may have freed the combo box.
+    if (Alive.Alive()) TStdControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomComboBox::Dispatch(TMessage& Message) {

@@ -13,7 +13,7 @@ namespace {
 constexpr int kEnd = 8;         // between the client edge and the channel's end
 constexpr int kThumbThin = 11;  // the thumb along the channel
 constexpr int kThumbLong = 21;  // the thumb across it
-constexpr int kChannelThick = 4;
+constexpr int kChannelThick = 6;
 constexpr int kMargin = 4;    // before the thumb, across
 constexpr int kTickRoom = 6;  // a row of ticks with its gap
 
@@ -216,8 +216,9 @@ bool TTrackBar::SelRangeShown() {
 TRect TTrackBar::SelRangeRect() {
     const TRect Channel = ChannelRect();
     const int From = PositionOffset(FSelStart), To = PositionOffset(FSelEnd);
-    if (Vertical()) return {Channel.Left + 1, From, Channel.Right - 1, To + 1};
-    return {From, Channel.Top + 1, To + 1, Channel.Bottom - 1};
+    // Inside the channel's sunken edge.
+    if (Vertical()) return {Channel.Left + 2, From, Channel.Right - 2, To + 1};
+    return {From, Channel.Top + 2, To + 1, Channel.Bottom - 2};
 }
 
 // --- Mouse, keys, wheel -----------------------------------------------------------------------

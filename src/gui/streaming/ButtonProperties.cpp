@@ -100,7 +100,9 @@ const TClassInfo& TSpeedButton::ClassInfo() {
                             prop::Int("GroupIndex", &C::GroupIndex, &C::SetGroupIndex, 0),
                             prop::Bool("Down", &C::Down, &C::SetDown, false),
                             prop::Bool("Flat", &C::Flat, &C::SetFlat, false),
-                            prop::Bitmap("Glyph", &C::Glyph, &C::SetGlyph),
+                            prop::Bitmap("Glyph", &C::Glyph, &C::SetGlyph).StoredIf([](const C& B) {
+                                return B.Glyph().Width() > 0 && B.Glyph().Height() > 0;
+                            }),
                             prop::Enum("Layout", &C::Layout, &C::SetLayout, blGlyphLeft),
                             prop::Int("Margin", &C::Margin, &C::SetMargin, -1),
                             prop::Int("NumGlyphs", &C::NumGlyphs, &C::SetNumGlyphs, 1),

@@ -151,7 +151,7 @@ void TButtonControl::DefaultHandler(TMessage& Message) {
             return;
         }
         case WM_GETDLGCODE:
-            Message.Result = DLGC_BUTTON;
+            Message.Result = DLGC_BUTTON | (IsRadio() ? unsigned(DLGC_RADIOBUTTON) : 0u);
             return;
         default:
             break;

@@ -171,6 +171,10 @@ void TSpeedButton::Dispatch(TMessage& Message) {
                 }
             }
             break;
+        case CM_VISIBLECHANGED:
+            // A button hidden under the pointer (a close button) is not hot when shown again.
+            if (!Visible()) FMouseInControl = false;
+            break;
         case CM_TEXTCHANGED:
         case CM_FONTCHANGED:
             Invalidate();

@@ -26,7 +26,8 @@ enum class TSpeedButtonState { Up, Disabled, Pressed, Exclusive };
 // caption together), Spacing the space between them (-1 centres the caption in the room left).
 //
 // The looks come from theme services unless the button refused them (CM_DENYSUBCLASSING
-// answered 1, asked when the button gets a parent and when themes come on).
+// answered 1, asked when the button gets a parent, or at its first paint with themes on when
+// they were off then).
 //
 // Press states (mouse):
 //   state      event                       next       effect

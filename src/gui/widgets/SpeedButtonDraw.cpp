@@ -39,6 +39,13 @@ int GlyphIndex(TSpeedButtonState State) {
 }  // namespace
 
 void TSpeedButton::Paint() {
+    // Windowless, the button does not hear WM_THEMECHANGED: one given its parent while themes
+    // were off is asked at its first paint with them on (the parent repaints it then).
+    if (!FThemeLink.Asked()) {
+        const TLiveToken Alive = LiveToken();
+        FThemeLink.ThemeChanged(*this);
+        if (!Alive.Alive()) return;
+    }
     TCanvas& C = Canvas();
     C.SetFont(Font());
     const TSpeedButtonState State = ButtonState();

@@ -145,6 +145,7 @@ TEST_F(SpeedButtonTest, AClickHandlerMayFreeOrHideTheButton) {
     Input().Click(Hidden, {10, 10});
     EXPECT_FALSE(Hidden.Visible());
     EXPECT_EQ(Hidden.ButtonState(), TSpeedButtonState::Up);
+    EXPECT_FALSE(Hidden.MouseInControl());
     EXPECT_EQ(Clicks, std::vector<std::string>{"freed"});
 }
 
@@ -165,8 +166,13 @@ TEST_F(SpeedButtonTest, ThemedUnlessRefusedAndFlatButtonsShowAFrameWhenHot) {
     SetThemesActive(false);
     EXPECT_NE(PixelsOf(Plain), ThemedPixels);
     EXPECT_EQ(PixelsOf(Plain), PixelsOf(Refusing));
+    // Made while themes were off, a button is asked when they come on.
+    auto& Late = MakeButton<TRefusingSpeedButton>(Bounds(100, 20, 25, 25), "Late");
+    EXPECT_FALSE(Late.ThemeLink().Asked());
     SetThemesActive(true);
     EXPECT_EQ(PixelsOf(Plain), ThemedPixels);
+    EXPECT_TRUE(Late.ThemeLink().Refused());
+    EXPECT_FALSE(Late.Themed());
 
     const TColor Face = PixelAt(*F, {150, 5});
     for (TSpeedButton* B : {&Plain, static_cast<TSpeedButton*>(&Refusing)}) {

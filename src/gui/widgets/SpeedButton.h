@@ -2,12 +2,14 @@
 // TSpeedButton: a windowless tool button with a glyph and a caption, that may stay down as one
 // of a group. Behaviour is in SpeedButton.cpp, painting in SpeedButtonDraw.cpp.
 
+#include <cstdint>
+
 #include "gfx/Bitmap32.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+enum TButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 const TEnumNames& EnumNamesOf(TButtonLayout);
 
 // The look a speed button has now.

@@ -1,6 +1,6 @@
-// Check boxes, radio buttons, track bars and speed buttons: each with an effect you can see.
-// The "Themed look" box switches the desktop's theme setting, so every control shows its
-// classic look; the speed button beside the themed one refuses theming and stays classic.
+// Checks and tracks: check boxes, radio buttons, track bars and speed buttons, each with an
+// effect you can see. The "Themed look" box switches the desktop's theme setting, so every control
+// shows its classic look; the speed button beside the themed one refuses theming and stays classic.
 
 #include <string>
 

@@ -23,7 +23,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Tree check list", BuildTreePage},
         {"Menus, images and hints", BuildMenusPage},
         {"Lists and views", BuildViewsPage},
-        {"Check boxes, track bars, speed buttons", BuildChecksPage},
+        {"Checks and tracks", BuildChecksPage},
     };
 }
 

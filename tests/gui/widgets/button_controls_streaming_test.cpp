@@ -178,6 +178,27 @@ TEST_F(ButtonControlsStreamingTest, FreshControlsWriteOnlyTheirPlace) {
         EXPECT_THAT(Written, Not(HasSubstr(Default))) << Default;
 }
 
+// Two buttons of a group read down: the one read last stays down (a control has its parent
+// before its properties arrive).
+TEST_F(ButtonControlsStreamingTest, AGroupReadWithTwoButtonsDownKeepsTheLast) {
+    auto Root = Read(R"(object F: TForm
+  object A: TSpeedButton
+    GroupIndex = 1
+    Down = True
+  end
+  object B: TSpeedButton
+    GroupIndex = 1
+    Down = True
+  end
+end
+)");
+    auto* A = dynamic_cast<TSpeedButton*>(Root->FindComponent("A"));
+    auto* B = dynamic_cast<TSpeedButton*>(Root->FindComponent("B"));
+    ASSERT_TRUE(A && B);
+    EXPECT_FALSE(A->Down());
+    EXPECT_TRUE(B->Down());
+}
+
 TEST_F(ButtonControlsStreamingTest, ValuesOutOfRangeFailTheRead) {
     for (const char* Bad :
          {"object F: TForm\n  object T: TTrackBar\n    Frequency = 0\n  end\nend\n",

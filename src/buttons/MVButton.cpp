@@ -11,11 +11,6 @@
 
 namespace morvane {
 
-const TEnumNames& EnumNamesOf(TButtonLayout) {
-    static const TEnumNames Names{"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
-    return Names;
-}
-
 // Captures the mouse and accepts double clicks, nothing else: not opaque, and the caption does
 // not start as the component's name.
 TMVButton::TMVButton(TComponent* AOwner)

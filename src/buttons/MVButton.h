@@ -17,6 +17,7 @@
 #include "gui/kernel/Controls.h"
 #include "gui/kernel/Timers.h"
 #include "gui/streaming/Properties.h"
+#include "gui/widgets/SpeedButton.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
@@ -99,9 +100,8 @@ void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBi
 
 // The press state.
 enum TButtonState : std::uint8_t { bsUp, bsDisabled, bsDown, bsExclusive };
-// Stored and published; painting always puts the glyph left of the caption.
-enum TButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-const TEnumNames& EnumNamesOf(TButtonLayout);
+// TButtonLayout is the GUI library's (gui/widgets/SpeedButton.h): stored and published, while
+// painting always puts the glyph left of the caption.
 
 class TMVButton;
 

@@ -10,7 +10,7 @@ namespace morvane {
 namespace {
 
 // Part numbers of the usual theme classes.
-constexpr int BP_PUSHBUTTON = 1, BP_CHECKBOX = 3;
+constexpr int BP_PUSHBUTTON = 1, BP_RADIOBUTTON = 2, BP_CHECKBOX = 3;
 constexpr int EP_EDITTEXT = 1;
 // The scroll bar's track parts (4 to 7) all draw as the track.
 constexpr int SBP_ARROWBTN = 1, SBP_THUMBBTNHORZ = 2, SBP_THUMBBTNVERT = 3;
@@ -89,6 +89,31 @@ void DrawCheckBox(HDC DC, const TRect& R, int State) {
     }
 }
 
+// A ring with a dot in it while checked.
+void DrawRadioButton(HDC DC, const TRect& R, int State) {
+    const TFourState S = FourState(State);
+    const bool Checked = (State - 1) / 4 == 1;
+    const TRect Box = Bounds(R.Left + (R.Width() - kCheckSize) / 2,
+                             R.Top + (R.Height() - kCheckSize) / 2, kCheckSize, kCheckSize);
+    const TColor Frame = S == fsHot        ? kAccent
+                         : S == fsPressed  ? kAccentDark
+                         : S == fsDisabled ? kDisabledFace
+                                           : kInk;
+    const TColor OldPen = DC->Pen().Color(), OldBrush = DC->Brush().Color();
+    const TBrushStyle OldBrushStyle = DC->Brush().Style();
+    DC->Pen().SetColor(Frame);
+    DC->Brush().SetColor(S == fsPressed ? kAccentLight : clWhite);
+    DC->Ellipse(Box.Left, Box.Top, Box.Right, Box.Bottom);
+    if (Checked) {
+        DC->Brush().SetColor(S == fsDisabled ? kDisabledFace : kAccent);
+        DC->Pen().SetColor(S == fsDisabled ? kDisabledFace : kAccent);
+        DC->Ellipse(Box.Left + 3, Box.Top + 3, Box.Right - 3, Box.Bottom - 3);
+    }
+    DC->Pen().SetColor(OldPen);
+    DC->Brush().SetColor(OldBrush);
+    DC->Brush().SetStyle(OldBrushStyle);
+}
+
 void DrawEditField(HDC DC, const TRect& R, int State) {
     TColor Frame = RGB(122, 122, 122);
     if (State == ETS_HOT) Frame = RGB(23, 23, 23);
@@ -127,7 +152,7 @@ void DrawScrollPart(HDC DC, const TRect& R, int Part, int State) {
 TColor TextColorOf(const TThemedElementDetails& D) {
     const bool Disabled =
         (D.Element == teButton && D.Part == BP_PUSHBUTTON && D.State == 4) ||
-        (D.Element == teButton && D.Part == BP_CHECKBOX && FourState(D.State) == fsDisabled) ||
+        (D.Element == teButton && D.Part != BP_PUSHBUTTON && FourState(D.State) == fsDisabled) ||
         (D.Element == teEdit && D.State == ETS_DISABLED);
     return Disabled ? kDisabledText : clBlack;
 }
@@ -161,6 +186,8 @@ TThemedElementDetails TThemeServices::GetElementDetails(TThemedButton Detail) co
     if (Detail == tbButtonDontCare) return {teButton, 0, 0};
     if (Detail <= tbPushButtonDefaulted)
         return {teButton, BP_PUSHBUTTON, int(Detail) - int(tbPushButtonNormal) + 1};
+    if (Detail >= tbRadioButtonUncheckedNormal)
+        return {teButton, BP_RADIOBUTTON, int(Detail) - int(tbRadioButtonUncheckedNormal) + 1};
     return {teButton, BP_CHECKBOX, int(Detail) - int(tbCheckBoxUncheckedNormal) + 1};
 }
 
@@ -185,6 +212,7 @@ void TThemeServices::DrawElement(HDC DC, const TThemedElementDetails& Details, c
         case teButton:
             if (Details.Part == BP_PUSHBUTTON) DrawPushButton(DC, R, Details.State);
             if (Details.Part == BP_CHECKBOX) DrawCheckBox(DC, R, Details.State);
+            if (Details.Part == BP_RADIOBUTTON) DrawRadioButton(DC, R, Details.State);
             break;
         case teEdit:
             DrawEditField(DC, R, Details.State);

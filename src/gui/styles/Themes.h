@@ -53,6 +53,14 @@ enum TThemedButton {
     tbCheckBoxMixedHot,
     tbCheckBoxMixedPressed,
     tbCheckBoxMixedDisabled,
+    tbRadioButtonUncheckedNormal,
+    tbRadioButtonUncheckedHot,
+    tbRadioButtonUncheckedPressed,
+    tbRadioButtonUncheckedDisabled,
+    tbRadioButtonCheckedNormal,
+    tbRadioButtonCheckedHot,
+    tbRadioButtonCheckedPressed,
+    tbRadioButtonCheckedDisabled,
 };
 
 // The text field of an edit control (its frame and background).
@@ -113,8 +121,8 @@ enum TThemedScrollBar {
 };
 
 // A themed part in a state, with the part and state numbers of the usual theme classes
-// (BUTTON: push button 1, check box 3; EDIT: text 1; SCROLLBAR: arrow 1, thumbs 2 and 3,
-// tracks 4 to 7). Part 0 is no part: drawing it does nothing.
+// (BUTTON: push button 1, radio button 2, check box 3; EDIT: text 1; SCROLLBAR: arrow 1, thumbs 2
+// and 3, tracks 4 to 7). Part 0 is no part: drawing it does nothing.
 struct TThemedElementDetails {
     TThemedElement Element = teButton;
     int Part = 0;
@@ -140,7 +148,7 @@ class TThemeServices : public TObject {
 
     // Draws the part into R on DC, clipped to ClipRect as well when one is given. Nothing is
     // drawn while themes are off (there is no theme to draw with), nor for part 0. A check box
-    // is drawn at its own size (13 × 13), centred in R; the other parts fill R.
+    // or radio button is drawn at its own size (13 × 13), centred in R; the other parts fill R.
     void DrawElement(HDC DC, const TThemedElementDetails& Details, const TRect& R,
                      const TRect* ClipRect = nullptr) const;
     // The part of R left for the content (a push button's caption) inside the part's frame.

@@ -65,6 +65,7 @@ const TClassInfo& TTabSheet::ClassInfo() {
     static const TClassInfo Info = TClassInfo::Make<C, TCustomControl>(
         "TTabSheet", {
                          prop::Hide("AutoSize"),
+                         prop::Hide("Anchors"),
                          prop::Hide("Visible"),
                          prop::Enum("Align", &C::Align, &C::SetAlign, alClient),
                          prop::Bool("TabVisible", &C::TabVisible, &C::SetTabVisible, true),

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/SysUtils.h"
+#include "gui/kernel/Input.h"
 
 namespace morvane {
 
@@ -98,31 +99,52 @@ void TPageControl::SetActivePage(TTabSheet* Page) {
         throw EInvalidArgument("'" + Page->Name() + "' is not a page of '" + Name() + "'");
     if (Page == FActivePage) return;
     TTabSheet* Old = FActivePage;
+    TWinControl* Focus = FindControl(GetFocus());
+    const bool FocusOnOld = Old && Focus && Old->ContainsControl(Focus);
     FActivePage = Page;
     ShowActivePage();
     Invalidate();
     const TLiveToken Alive = LiveToken();
+    if (FocusOnOld) MoveFocusFrom();
+    if (!Alive.Alive()) return;
     if (Old) CallEvent(Old->OnHide, Old);
     if (Alive.Alive() && FActivePage == Page && Page) CallEvent(Page->OnShow, Page);
+}
+
+// The focus was on the page that was hidden: it goes to the first control of the new page that
+// takes it, else to the page control.
+void TPageControl::MoveFocusFrom() {
+    TWinControl* Next = FActivePage ? FindNextControl(*FActivePage, nullptr, TTabDirection::Forward,
+                                                      TTabScope::TabStops)
+                                    : nullptr;
+    if (Next && Next->CanFocus())
+        Next->SetFocus();
+    else if (CanFocus())
+        SetFocus();
 }
 
 void TPageControl::SetActivePageIndex(int Value) {
     SetActivePage(Value == -1 ? nullptr : Pages(Value));
 }
 
-// Only the active page shows; the focus does not stay on a page that hides.
+// Only the active page shows. Every page keeps the display area's size, hidden or not, so
+// that what is anchored on a page stays put when it shows.
 void TPageControl::ShowActivePage() {
-    if (FActivePage) {
-        FActivePage->SetBoundsRect(DisplayRect());
-        FActivePage->SetVisible(true);
-    }
+    PlacePages();
+    if (FActivePage) FActivePage->SetVisible(true);
     for (TTabSheet* Page : FPages)
         if (Page != FActivePage) Page->SetVisible(false);
+}
+
+void TPageControl::PlacePages() {
+    const TRect R = DisplayRect();
+    for (TTabSheet* Page : FPages) Page->SetBoundsRect(R);
 }
 
 void TPageControl::InsertPage(TTabSheet* Page) {
     FPages.push_back(Page);
     Page->FPageControl = this;
+    Page->SetBoundsRect(DisplayRect());
     if (!FActivePage && Page->FTabVisible)
         SetActivePage(Page);
     else
@@ -157,8 +179,10 @@ void TPageControl::MovePage(TTabSheet* Page, int Index) {
     Invalidate();
 }
 
+// The strip comes and goes with its last tab, and the display area with it.
 void TPageControl::TabShowingChanged(TTabSheet* Page) {
     Invalidate();
+    PlacePages();
     if (!Page->FTabVisible && Page == FActivePage) {
         // Its place in the strip, had it kept its tab.
         int OldTab = 0;
@@ -263,7 +287,7 @@ void TPageControl::Dispatch(TMessage& Message) {
             return;
         case CM_FONTCHANGED:
             FMeasure.SetFont(Font());
-            Realign();
+            PlacePages();
             break;
         case CM_MOUSELEAVE:
             if (FHotTab != -1) {
@@ -272,7 +296,7 @@ void TPageControl::Dispatch(TMessage& Message) {
             }
             break;
         case WM_SIZE:
-            if (FActivePage) FActivePage->SetBoundsRect(DisplayRect());
+            PlacePages();
             break;
         default:
             break;

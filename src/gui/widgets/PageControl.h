@@ -121,6 +121,8 @@ class TPageControl : public TStdControl {
     // Makes Page active as the user does; false when refused or the control went away.
     bool UserSelect(TTabSheet* Page);
     void ShowActivePage();
+    void PlacePages();
+    void MoveFocusFrom();
     int TabHeight() const;
     int TabWidth(const TTabSheet& Page) const;
     void CMDialogKey(TMessage& Message);

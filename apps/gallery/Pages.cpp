@@ -11,6 +11,7 @@ void BuildProgressPage(TPageBody& Page);
 void BuildTreePage(TPageBody& Page);
 void BuildMenusPage(TPageBody& Page);
 void BuildViewsPage(TPageBody& Page);
+void BuildSpinPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -22,6 +23,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Tree check list", BuildTreePage},
         {"Menus, images and hints", BuildMenusPage},
         {"Lists and views", BuildViewsPage},
+        {"Spin and page controls", BuildSpinPage},
     };
 }
 

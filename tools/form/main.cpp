@@ -7,6 +7,7 @@
 
 #include "FormTool.h"
 #include "gui/streaming/StandardProperties.h"
+#include "gui/widgets/PageControl.h"
 #include "gui/widgets/StdCtrls.h"
 #include "package/MVPackage.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     using namespace morvane;
     RegisterStandardClasses();
     RegisterStdControlClasses();
+    RegisterSpinAndPageClasses();
     TPackage& Package = MorvanePackage();
     Package.Load();
     Package.Register();

@@ -147,6 +147,24 @@ TEST_F(UpDownTest, SentButtonMessagesStepAsClicks) {
     EXPECT_EQ(U->Position(), 5);
 }
 
+// A spin box's handler gives its edit the focus when an arrow is pressed; the press and its
+// repeat go on.
+TEST_F(UpDownTest, AChangingHandlerThatMovesTheFocusKeepsThePress) {
+    auto& E = Make<TEdit>(Bounds(100, 20, 80, 21));
+    U->OnChangingEx = [&](TObject*, bool& Allow, int NewValue, TUpDownDirection) {
+        if (!E.Focused()) E.SetFocus();
+        E.SetText(std::to_string(NewValue));
+        Allow = true;
+    };
+    Input().MoveTo(*U, Upper());
+    Input().Press();
+    EXPECT_TRUE(E.Focused());
+    AdvanceTime(500);
+    EXPECT_EQ(U->Position(), 3);
+    EXPECT_EQ(E.Text(), "3");
+    Input().Release();
+}
+
 class AssociatedUpDownTest : public UpDownTest {
   protected:
     void SetUp() override {

@@ -103,6 +103,7 @@ void TPageControl::SetActivePage(TTabSheet* Page) {
     const bool FocusOnOld = Old && Focus && Old->ContainsControl(Focus);
     FActivePage = Page;
     ShowActivePage();
+    ScrollActiveTabIntoView();
     Invalidate();
     const TLiveToken Alive = LiveToken();
     if (FocusOnOld) MoveFocusFrom();
@@ -271,6 +272,18 @@ void TPageControl::CMDialogKey(TMessage& Message) {
     TStdControl::Dispatch(Message);
 }
 
+// A tab whose caption marks the character chooses its page, as a click on it does.
+void TPageControl::CMDialogChar(TMessage& Message) {
+    if (CanFocus())
+        for (TTabSheet* Page : VisibleTabs())
+            if (IsAccel(char32_t(Message.WParam), Page->Caption())) {
+                Message.Result = 1;
+                UserSelect(Page);
+                return;
+            }
+    TStdControl::Dispatch(Message);
+}
+
 void TPageControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case CM_CONTROLCHANGE: {
@@ -284,6 +297,9 @@ void TPageControl::Dispatch(TMessage& Message) {
         }
         case CM_DIALOGKEY:
             CMDialogKey(Message);
+            return;
+        case CM_DIALOGCHAR:
+            CMDialogChar(Message);
             return;
         case CM_FONTCHANGED:
             FMeasure.SetFont(Font());
@@ -310,6 +326,9 @@ void TPageControl::DefaultHandler(TMessage& Message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             const TPoint P = LParamToPoint(Message.LParam);
+            for (TArrowGlyph Arrow : {TArrowGlyph::Left, TArrowGlyph::Right})
+                if (PtInRect(ArrowRect(Arrow), P))
+                    return ScrollTabs(Arrow == TArrowGlyph::Left ? -1 : 1);
             const int Tab = IndexOfTabAt(P.X, P.Y);
             if (Tab < 0) return;
             if (CanFocus() && !Focused()) SetFocus();

@@ -57,7 +57,8 @@ class TTabSheet : public TCustomControl {
 // a frame holds the active page. Clicking a tab, the Left and Right keys while the control
 // has the focus, and Ctrl+Tab (Ctrl+Shift+Tab backwards, wrapping) while the focus is on the
 // control or inside it choose another page: OnChanging may refuse, OnChange follows the change.
-// Choosing from code (ActivePage, ActivePageIndex) fires neither; SelectNextPage fires both.
+// Alt and the letter a tab's caption marks with "&" choose its page too. Choosing from code
+// (ActivePage, ActivePageIndex) fires neither event; SelectNextPage fires both.
 //
 // A page control without an active page makes the first page that joins with a shown tab
 // active. When the active page leaves, or its tab is hidden, the page whose tab takes that
@@ -95,6 +96,11 @@ class TPageControl : public TStdControl {
     TRect DisplayRect() const;
     // The tab under the pointer (the themed look lights it), -1 for none.
     int HotTab() const { return FHotTab; }
+    // When the tabs are wider than the control, two arrows at the strip's right end scroll
+    // it by a tab (choosing a page scrolls its tab into view); the rectangles are empty
+    // otherwise.
+    bool TabsScroll() const;
+    TRect ArrowRect(TArrowGlyph Direction) const;
 
     void AdjustClientRect(TRect& Rect) const override;
 
@@ -125,14 +131,22 @@ class TPageControl : public TStdControl {
     void MoveFocusFrom();
     int TabHeight() const;
     int TabWidth(const TTabSheet& Page) const;
+    int TabsWidth(int From) const;
+    int TabsRight() const;
+    int FirstTab() const;
+    void ScrollTabs(int Delta);
+    void ScrollActiveTabIntoView();
     void CMDialogKey(TMessage& Message);
+    void CMDialogChar(TMessage& Message);
     // PageControlView.cpp.
     void PaintTab(TCanvas& C, int Tab, const TTabSheet& Page);
     void PaintPane(TCanvas& C);
+    void PaintArrow(TCanvas& C, TArrowGlyph Direction, bool Usable);
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     int FHotTab = -1;
+    int FFirstTab = 0;         // the tab the strip starts with, as scrolled
     mutable TCanvas FMeasure;  // measures the captions in the control's font
 };
 

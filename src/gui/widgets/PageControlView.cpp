@@ -13,6 +13,8 @@ namespace {
 constexpr int kStripLeft = 2, kStripTop = 2, kRaise = 2;
 // A tab's caption keeps this much room on each side; the page keeps this inset in the frame.
 constexpr int kTabPadding = 6, kPaneInset = 4;
+// Each of the two scroll arrows at the strip's right end, when the tabs do not fit.
+constexpr int kArrowWidth = 16;
 
 // The flat themed look.
 constexpr TColor kThemeFrame = RGB(217, 217, 217), kThemeTab = RGB(240, 240, 240),
@@ -40,22 +42,78 @@ int TPageControl::TabWidth(const TTabSheet& Page) const {
     return FMeasure.TextWidth(WithoutPrefix(Page.Caption())) + 2 * kTabPadding;
 }
 
+// The tabs' total width, from the first one shown on.
+int TPageControl::TabsWidth(int From) const {
+    const std::vector<TTabSheet*> Tabs = VisibleTabs();
+    int W = 0;
+    for (std::size_t I = std::size_t(std::max(From, 0)); I < Tabs.size(); ++I)
+        W += TabWidth(*Tabs[I]);
+    return W;
+}
+
+bool TPageControl::TabsScroll() const {
+    return TabsWidth(0) > ClientWidth() - 2 * kStripLeft;
+}
+
+// Where the tabs may show: up to the scroll arrows when there are any.
+int TPageControl::TabsRight() const {
+    return TabsScroll() ? ArrowRect(TArrowGlyph::Left).Left - 1 : ClientWidth();
+}
+
+TRect TPageControl::ArrowRect(TArrowGlyph Direction) const {
+    if (!TabsScroll()) return {};
+    const int Right = ClientWidth() - kStripLeft;
+    const int Left =
+        Direction == TArrowGlyph::Right ? Right - kArrowWidth : Right - 2 * kArrowWidth;
+    return {Left, kStripTop, Left + kArrowWidth, kStripTop + TabHeight()};
+}
+
+// The first tab the strip starts with: as far as FFirstTab asks, but no further than the last
+// tab needs to show.
+int TPageControl::FirstTab() const {
+    if (!TabsScroll()) return 0;
+    const int Room = TabsRight() - kStripLeft;
+    int Last = TabCount() - 1;
+    while (Last > 0 && TabsWidth(Last - 1) <= Room) --Last;
+    return std::clamp(FFirstTab, 0, std::max(Last, 0));
+}
+
+void TPageControl::ScrollTabs(int Delta) {
+    const int Old = FirstTab();
+    FFirstTab = std::clamp(Old + Delta, 0, std::max(TabCount() - 1, 0));
+    if (FirstTab() != Old) Invalidate();
+}
+
+// Scrolls the strip so that the active page's tab shows whole, when the room allows.
+void TPageControl::ScrollActiveTabIntoView() {
+    const int Tab = TabIndex();
+    if (Tab < 0 || !TabsScroll()) return;
+    if (Tab < FirstTab()) FFirstTab = Tab;
+    while (FirstTab() < Tab && TabRect(Tab).Right - kRaise > TabsRight())
+        FFirstTab = FirstTab() + 1;
+    Invalidate();
+}
+
 TRect TPageControl::TabRect(int TabIndex) const {
     const std::vector<TTabSheet*> Tabs = VisibleTabs();
     if (TabIndex < 0 || TabIndex >= int(Tabs.size())) return {};
     int X = kStripLeft;
-    for (int I = 0; I < TabIndex; ++I) X += TabWidth(*Tabs[std::size_t(I)]);
+    const int First = FirstTab();
+    for (int I = std::min(First, TabIndex); I < std::max(First, TabIndex); ++I)
+        X += (TabIndex < First ? -1 : 1) * TabWidth(*Tabs[std::size_t(I)]);
     TRect R = Bounds(X, kStripTop, TabWidth(*Tabs[std::size_t(TabIndex)]), TabHeight());
     if (Tabs[std::size_t(TabIndex)] == FActivePage)
         R = {R.Left - kRaise, 0, R.Right + kRaise, R.Bottom + 1};
     return R;
 }
 
-// The active tab is on top of its neighbours: it is found first.
+// The active tab is on top of its neighbours: it is found first. Tabs scrolled out of the strip
+// are not there.
 int TPageControl::IndexOfTabAt(int X, int Y) const {
+    if (X < 0 || X >= TabsRight()) return -1;
     const int Active = TabIndex();
     if (Active >= 0 && PtInRect(TabRect(Active), {X, Y})) return Active;
-    for (int I = 0; I < TabCount(); ++I)
+    for (int I = FirstTab(); I < TabCount(); ++I)
         if (PtInRect(TabRect(I), {X, Y})) return I;
     return -1;
 }
@@ -89,9 +147,32 @@ void TPageControl::Paint() {
     PaintPane(C);
     const std::vector<TTabSheet*> Tabs = VisibleTabs();
     const int Active = TabIndex();
-    for (int I = 0; I < int(Tabs.size()); ++I)
+    const TRegion Saved = C.ClipRegion();
+    C.IntersectClipRect({0, 0, TabsRight(), ClientHeight()});
+    for (int I = FirstTab(); I < int(Tabs.size()); ++I)
         if (I != Active) PaintTab(C, I, *Tabs[std::size_t(I)]);
-    if (Active >= 0) PaintTab(C, Active, *Tabs[std::size_t(Active)]);
+    if (Active >= FirstTab()) PaintTab(C, Active, *Tabs[std::size_t(Active)]);
+    C.Attach(C.Target(), C.Origin(), Saved);
+    if (TabsScroll()) {
+        PaintArrow(C, TArrowGlyph::Left, FirstTab() > 0);
+        PaintArrow(C, TArrowGlyph::Right,
+                   FirstTab() < TabCount() - 1 && TabRect(TabCount() - 1).Right > TabsRight());
+    }
+}
+
+void TPageControl::PaintArrow(TCanvas& C, TArrowGlyph Direction, bool Usable) {
+    const TRect R = ArrowRect(Direction);
+    const TColor Ink = Usable && Enabled() ? clBtnText : clGrayText;
+    if (Themed()) {
+        const TThemeServices& Services = ThemeServices();
+        Services.DrawElement(
+            &C, Services.GetElementDetails(Usable ? tbPushButtonNormal : tbPushButtonDisabled), R);
+    } else {
+        FillRect(&C, R, clBtnFace);
+        TRect Edge = R;
+        C.DrawEdge(Edge, EDGE_RAISED, BF_RECT);
+    }
+    DrawArrowGlyph(&C, R, Direction, Ink);
 }
 
 void TPageControl::PaintPane(TCanvas& C) {

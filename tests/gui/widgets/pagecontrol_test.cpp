@@ -156,6 +156,43 @@ TEST_F(PageControlTest, CtrlTabAndTheArrowsChoosePages) {
     EXPECT_EQ(P->ActivePageIndex(), 1);
 }
 
+TEST_F(PageControlTest, ATabsAcceleratorChoosesItsPage) {
+    Sheets[2]->SetCaption("T&hree");
+    Sheets[3]->SetCaption("&Four");
+    Sheets[3]->SetTabVisible(false);
+    Input().AltLetter('h');
+    EXPECT_EQ(P->ActivePageIndex(), 2);
+    // A page without a tab has no accelerator.
+    Input().AltLetter('f');
+    EXPECT_EQ(P->ActivePageIndex(), 2);
+    EXPECT_THAT(Events, ElementsAre("changing from One", "change to T&hree"));
+}
+
+// Tabs wider than the control scroll with the arrows at the strip's end; the active tab is
+// brought into view.
+TEST_F(PageControlTest, TabsThatDoNotFitScroll) {
+    EXPECT_FALSE(P->TabsScroll());
+    P->SetWidth(120);
+    ASSERT_TRUE(P->TabsScroll());
+    const TRect Right = P->ArrowRect(TArrowGlyph::Right);
+    EXPECT_EQ(Right.Right, 118);
+    EXPECT_EQ(P->IndexOfTabAt(Right.Left + 2, 8), -1);
+    EXPECT_GT(P->TabRect(3).Right, P->ArrowRect(TArrowGlyph::Left).Left);
+    Input().Click(*P, {Right.Left + 8, 8});
+    EXPECT_EQ(P->TabRect(1).Left, 2);
+    EXPECT_EQ(P->IndexOfTabAt(4, 8), 1);
+    // No further than the last tab needs.
+    for (int I = 0; I < 5; ++I) Input().Click(*P, {Right.Left + 8, 8});
+    EXPECT_LE(P->TabRect(3).Right, P->ArrowRect(TArrowGlyph::Left).Left);
+    EXPECT_GT(P->TabRect(3).Right + P->TabRect(2).Width(), P->ArrowRect(TArrowGlyph::Left).Left);
+    const TRect Left = P->ArrowRect(TArrowGlyph::Left);
+    for (int I = 0; I < 5; ++I) Input().Click(*P, {Left.Left + 8, 8});
+    EXPECT_EQ(P->TabRect(0).Left, 0);  // the active tab, raised
+    P->SetActivePageIndex(3);
+    EXPECT_LE(P->TabRect(3).Right - 2, P->ArrowRect(TArrowGlyph::Left).Left);
+    EXPECT_TRUE(Events.empty());
+}
+
 // Ctrl+Tab belongs to the page control the focus is in; outside it, it does nothing here.
 TEST_F(PageControlTest, CtrlTabOutsideThePageControlLeavesItAlone) {
     auto& Outside = Make<TEdit>(Bounds(10, 215, 100, 21));

@@ -37,9 +37,9 @@ enum class TUpDownPart { None, Next, Prev };
 // A step moves the position by Increment towards the button used; a step that would pass an
 // end stops there, and with Wrap a step from that end goes to the other end. Before a step
 // OnChanging and then OnChangingEx may refuse it; they are not asked for a step that changes
-// nothing. OnClick follows every step, changed or not.
+// nothing. OnClick follows every step not refused, also one that changed nothing.
 //
-// Press states (mouse; the same for the keys and for simulated button messages):
+// Press states (the mouse, and button messages sent to the control; keys step once each):
 //   state     event                          next      effect
 //   idle      left press on a half           held      capture, step, repeat timer (400 ms)
 //   held      timer, pointer over the half   held      step, timer again (100 ms)
@@ -79,8 +79,8 @@ class TCustomUpDown : public TStdControl, public IEditBuddy {
     void SetOrientation(TUDOrientation Value);
     TUDAlignButton AlignButton() const { return FAlignButton; }
     void SetAlignButton(TUDAlignButton Value);
-    // An edit (or nothing). Assigning the control itself, its parent or another up-down's
-    // edit raises EInvalidArgument.
+    // An edit, or nothing. An edit that another control works already (its Buddy) raises
+    // EInvalidArgument.
     TCustomEdit* Associate() const { return FAssociate; }
     void SetAssociate(TCustomEdit* Value);
 

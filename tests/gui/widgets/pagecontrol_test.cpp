@@ -212,6 +212,18 @@ TEST_F(PageControlTest, AHiddenPageKeepsItsSize) {
     EXPECT_EQ(P->DisplayRect().Top, 4);
 }
 
+// A handler may free the page control or the page it is asked about.
+TEST_F(PageControlTest, AHandlerMayFreeThePageControl) {
+    P->OnChanging = [this](TObject*, bool&) { delete Sheets[2]; };
+    Input().Click(*P, TabCentre(2));
+    EXPECT_EQ(P->PageCount(), 3);
+    EXPECT_EQ(P->ActivePageIndex(), 0);
+    P->OnChanging = nullptr;
+    P->OnChange = [this](TObject*) { delete P; };
+    Input().Click(*P, TabCentre(1));
+    PumpIdle();
+}
+
 TEST_F(PageControlTest, PagesComeAndGo) {
     P->SetActivePageIndex(1);
     delete Sheets[1];

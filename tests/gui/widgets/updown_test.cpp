@@ -165,6 +165,30 @@ TEST_F(UpDownTest, AChangingHandlerThatMovesTheFocusKeepsThePress) {
     Input().Release();
 }
 
+// A handler may free the control: from a click, from a repeat, from the edit's key.
+TEST_F(UpDownTest, AHandlerMayFreeTheControl) {
+    U->OnClick = [this](TObject*, TUDBtnType) { delete U; };
+    Input().Click(*U, Upper());
+    AdvanceTime(1000);
+    auto& Held = Make<TUpDown>(Bounds(60, 20, 17, 26));
+    int Clicks = 0;
+    Held.OnClick = [&](TObject*, TUDBtnType) {
+        if (++Clicks == 2) delete &Held;
+    };
+    Input().MoveTo(Held, Upper());
+    Input().Press();
+    AdvanceTime(1000);
+    Input().Release();
+    EXPECT_EQ(Clicks, 2);
+    auto& E = Make<TEdit>(Bounds(100, 60, 100, 21));
+    auto& Spin = Make<TUpDown>(Bounds(0, 0, 17, 25));
+    Spin.SetAssociate(&E);
+    Spin.OnChangingEx = [&](TObject*, bool&, int, TUpDownDirection) { delete &E; };
+    E.SetFocus();
+    Input().PressKey(VK_UP);
+    EXPECT_EQ(Spin.Associate(), nullptr);
+}
+
 class AssociatedUpDownTest : public UpDownTest {
   protected:
     void SetUp() override {

@@ -107,7 +107,8 @@ void TPageControl::SetActivePage(TTabSheet* Page) {
     Invalidate();
     const TLiveToken Alive = LiveToken();
     if (FocusOnOld) MoveFocusFrom();
-    if (!Alive.Alive()) return;
+    // A form file being read shows its pages without telling them.
+    if (!Alive.Alive() || ComponentState().Contains(csLoading)) return;
     if (Old) CallEvent(Old->OnHide, Old);
     if (Alive.Alive() && FActivePage == Page && Page) CallEvent(Page->OnShow, Page);
 }

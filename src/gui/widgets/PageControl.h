@@ -39,7 +39,8 @@ class TTabSheet : public TCustomControl {
     // The place of its tab among the tabs shown; -1 while it has none.
     int TabIndex() const;
 
-    // Fired when the sheet becomes the active page and when it stops being it.
+    // Fired when the sheet becomes the active page and when it stops being it (not while a
+    // form file is read).
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
 

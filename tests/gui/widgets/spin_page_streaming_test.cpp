@@ -142,6 +142,43 @@ TEST_F(SpinPageStreamingTest, PageOrderAndDefaults) {
         EXPECT_THAT(Fresh, Not(HasSubstr(Default))) << Default;
 }
 
+// The events take the handlers a form offers by name, and are written back by those names.
+TEST_F(SpinPageStreamingTest, EventsBindByMethodName) {
+    const std::string Text = R"(object F: TForm
+  object P: TPageControl
+    OnChange = PagesChange
+    object S: TTabSheet
+      OnShow = SheetShow
+    end
+  end
+  object U: TUpDown
+    OnChangingEx = SpinChanging
+    OnClick = SpinClick
+  end
+end
+)";
+    std::vector<std::string> Heard;
+    TMethodTable Methods;
+    Methods.Add("PagesChange", TNotifyEvent([&](TObject*) { Heard.push_back("change"); }));
+    Methods.Add("SheetShow", TNotifyEvent([&](TObject*) { Heard.push_back("show"); }));
+    Methods.Add("SpinChanging", TUDChangingEventEx([&](TObject*, bool&, int V, TUpDownDirection) {
+                    Heard.push_back("changing " + std::to_string(V));
+                }));
+    Methods.Add("SpinClick", TUDClickEvent([&](TObject*, TUDBtnType B) {
+                    Heard.push_back(B == btNext ? "next" : "prev");
+                }));
+    TFormReadOptions Options;
+    Options.Methods = &Methods;
+    auto Root = Read(Text, Options);
+    auto* Spin = dynamic_cast<TUpDown*>(Root->FindComponent("U"));
+    ASSERT_NE(Spin, nullptr);
+    Spin->Step(btNext);
+    // The page shown while the file was read raised no OnShow.
+    EXPECT_THAT(Heard, testing::ElementsAre("changing 1", "next"));
+    EXPECT_THAT(WriteComponent(*Root), HasSubstr("OnClick = SpinClick"));
+    EXPECT_THAT(WriteComponent(*Root), HasSubstr("OnChange = PagesChange"));
+}
+
 TEST_F(SpinPageStreamingTest, BadValuesFailTheRead) {
     for (const char* Bad : {"object F: TForm\n  object U: TUpDown\n    Increment = 0\n  end\nend\n",
                             "object F: TForm\n  object P: TPageControl\n    ActivePage = S\n  "

@@ -7,7 +7,6 @@
 
 #include "FormTool.h"
 #include "gui/streaming/StandardProperties.h"
-#include "gui/widgets/ButtonControls.h"
 #include "gui/widgets/StdCtrls.h"
 #include "package/MVPackage.h"
 
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     using namespace morvane;
     RegisterStandardClasses();
     RegisterStdControlClasses();
-    RegisterButtonControlClasses();
     TPackage& Package = MorvanePackage();
     Package.Load();
     Package.Register();

@@ -5,6 +5,11 @@
 #include "core/Utf8.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/StandardProperties.h"
+#include "gui/itemviews/ListView.h"
+#include "gui/widgets/ButtonControls.h"
+#include "gui/widgets/ComboBox.h"
+#include "gui/widgets/Memo.h"
+#include "gui/widgets/PageControl.h"
 #include "gui/widgets/Panels.h"
 #include "gui/widgets/StdCtrls.h"
 
@@ -160,6 +165,11 @@ void RegisterStdControlClasses() {
     RegisterClass<TLabel>();
     RegisterClass<TScrollBar>();
     RegisterClass<TPanel>();
+    RegisterButtonControlClasses();
+    RegisterSpinAndPageClasses();
+    RegisterListViewClasses();
+    RegisterComboBoxClasses();
+    RegisterMemoClasses();
 }
 
 }  // namespace morvane

@@ -25,6 +25,11 @@ bool Held(int Key) {
     return GetKeyState(Key) < 0;
 }
 
+// A single-line edit takes the first line of what is pasted.
+std::string FirstLine(const std::string& S) {
+    return S.substr(0, S.find_first_of("\r\n"));
+}
+
 }  // namespace
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TStdControl(AOwner) {
@@ -151,6 +156,7 @@ void TCustomEdit::ApplyText(const std::string& NewText, int Caret) {
     SetText(NewText);
     if (!Alive.Alive()) return;
     FApplying = false;
+    // The selection an OnChange handler left stands (limited to the text it left).
     Select(FAnchor, FCaret);
     ScrollCaretIntoView();
     RestartBlink();
@@ -228,6 +234,7 @@ void TCustomEdit::PasteFromClipboard() {
 }
 
 // Text set from outside starts afresh: caret at the start, nothing to undo, not modified.
+// The edit's own change ends here: text an OnChange handler sets in turn comes from outside.
 void TCustomEdit::TextChanged() {
     if (!FApplying) {
         FAnchor = FCaret = 0;
@@ -235,6 +242,7 @@ void TCustomEdit::TextChanged() {
         FCanUndo = false;
         FModified = false;
     }
+    FApplying = false;
     Change();
 }
 
@@ -376,6 +384,21 @@ void TCustomEdit::TypeChar(char32_t Char) {
     if (Char < 32 || Char == 127) return;
     if (Held(VK_CONTROL) && !Held(VK_MENU)) return;
     UserReplace(Utf8Encode(Char));
+}
+
+// Pasted characters pass the key step one by one, as typed ones do; the ones it lets through
+// (perhaps changed) replace the selection together, as one change.
+void TCustomEdit::Paste() {
+    const std::string Pasted = FirstLine(Backend().ClipboardText());
+    std::string Passed;
+    const TLiveToken Alive = LiveToken();
+    for (std::size_t Pos = 0; Pos < Pasted.size();) {
+        char32_t Key = Utf8Next(Pasted, Pos);
+        KeyPress(Key);
+        if (!Alive.Alive()) return;
+        if (Key >= 32 && Key != 127) Utf8Append(Passed, Key);
+    }
+    if (!Passed.empty()) UserReplace(Passed);
 }
 
 void TCustomEdit::DoEnter() {

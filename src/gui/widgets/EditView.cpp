@@ -16,11 +16,6 @@ constexpr std::uintptr_t kCaretTimer = 1;
 // The caret's blink: shown and hidden for this long each (the usual desktop setting).
 constexpr unsigned kCaretBlinkMs = 530;
 
-// A single-line edit takes the first line of what is pasted.
-std::string FirstLine(const std::string& S) {
-    return S.substr(0, S.find_first_of("\r\n"));
-}
-
 }  // namespace
 
 // --- Geometry ---------------------------------------------------------------------------------
@@ -168,6 +163,8 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             return;
         // A key shows the caret at once, whether it moved or not.
         case WM_KEYDOWN:
+            if (FBuddy && FBuddy->BuddyKeyDown(int(Message.WParam))) return;
+            if (!Alive.Alive()) return;
             KeyCommand(int(Message.WParam));
             if (Alive.Alive()) RestartBlink();
             return;
@@ -190,11 +187,9 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             Backend().SetClipboardText(SelText());
             UserReplace("");
             return;
-        case WM_PASTE: {
-            const std::string Pasted = FirstLine(Backend().ClipboardText());
-            if (!Pasted.empty()) UserReplace(Pasted);
+        case WM_PASTE:
+            Paste();
             return;
-        }
         case WM_CLEAR:
             if (HasSelection()) UserReplace("");
             return;

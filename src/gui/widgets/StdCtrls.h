@@ -33,8 +33,9 @@ using TBorderStyle = TFormBorderStyle;
 const TEnumNames& EnumNamesOf(TAlignment);
 const TEnumNames& EnumNamesOf(TTextLayoutKind);
 
-// Makes TButton, TEdit, TLabel, TScrollBar and TPanel known to the class registry, so that
-// form files can name them.
+// Makes every standard control known to the class registry, so that form files can name them:
+// TButton, TEdit, TLabel, TScrollBar, TPanel, the check boxes, radio buttons, track bars and
+// speed buttons, the up-down and page controls, the list view, the combo boxes and the memo.
 void RegisterStdControlClasses();
 
 // Whether Control's form hides a keyboard cue now (UISF_HIDEACCEL, UISF_HIDEFOCUS).
@@ -141,6 +142,17 @@ class TButton : public TStdControl, public IDialogButton {
 
 // --- TCustomEdit, TEdit -----------------------------------------------------------------------
 
+// A control that works an edit from beside it (an up-down): the edit offers it each key down
+// before its own keys, and it answers true for a key it took. It clears itself from the edit
+// (SetBuddy(nullptr)) before it goes.
+class IEditBuddy {
+  public:
+    virtual bool BuddyKeyDown(int Key) = 0;
+
+  protected:
+    ~IEditBuddy() = default;
+};
+
 // A single-line text box. The caret blinks while it has the focus (a system timer on the
 // application clock); the text scrolls sideways to keep the caret in view. Positions count
 // characters (code points): the selection runs from an anchor to the caret, SelStart being the
@@ -154,6 +166,11 @@ class TButton : public TStdControl, public IDialogButton {
 // leaves the text), a double click selects a word. Typing, pasting and deleting as the user
 // does respect MaxLength and ReadOnly (refused input beeps); setting Text from code does not.
 // A password edit shows PasswordChar for every character and neither copies nor cuts.
+//
+// Every character the user enters passes the key step first (KeyPress, which fires
+// OnKeyPress): typed ones as WM_CHAR does, pasted ones one by one, so a handler or a
+// descendant that zeroes a character keeps it out either way (a paste keeps the characters
+// that passed).
 class TCustomEdit : public TStdControl {
   public:
     explicit TCustomEdit(TComponent* AOwner);
@@ -191,6 +208,10 @@ class TCustomEdit : public TStdControl {
     void SetSelText(const std::string& Value);
     // The caret, the moving end of the selection.
     int CaretPos() const { return FCaret; }
+
+    // The control working this edit from beside it, or none.
+    IEditBuddy* Buddy() const { return FBuddy; }
+    void SetBuddy(IEditBuddy* Value) { FBuddy = Value; }
 
     void SelectAll();
     void ClearSelection();
@@ -240,6 +261,7 @@ class TCustomEdit : public TStdControl {
     void SelectWordAt(int Index);
     void KeyCommand(int Key);
     void TypeChar(char32_t Char);
+    void Paste();
     void TextChanged();
     // EditView.cpp: display, scrolling, the caret and the mouse.
     std::string DisplayText() const;
@@ -271,6 +293,7 @@ class TCustomEdit : public TStdControl {
     std::string FUndoText;
     int FUndoAnchor = 0;
     int FUndoCaret = 0;
+    IEditBuddy* FBuddy = nullptr;
     mutable TCanvas FMeasure;  // measures the text in the control's font
 };
 

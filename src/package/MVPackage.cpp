@@ -4,6 +4,9 @@
 
 #include "buttons/MVButton.h"
 #include "panels/ALProgressBar.h"
+#include "persistence/ControlHelper.h"
+#include "persistence/ControlPlacement.h"
+#include "persistence/ListViewHelper.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {
@@ -15,6 +18,9 @@ struct TMorvanePackage : TPackage {
         AddUnit(ALProgressBarUnit());
         AddUnit(MVButtonUnit());
         AddUnit(ModernTreeCheckListUnit());
+        AddUnit(ControlHelperUnit());
+        AddUnit(ControlPlacementUnit());
+        AddUnit(ListViewHelperUnit());
     }
 };
 

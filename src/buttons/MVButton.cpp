@@ -3,7 +3,7 @@
 
 #include "buttons/MVButton.h"
 
-#include "foundation/MVRegistry.h"
+#include "foundation/MVSkinKit.h"
 #include "gfx/Images.h"
 #include "gui/kernel/Messages.h"
 #include "gui/menus/Menus.h"
@@ -130,7 +130,7 @@ void TMVButton::SetDropdownMenu(TPopupMenu* Value) {
 void TMVButton::LoadGlyph() {
     if (FGlyphFileName.empty()) return;
     TBitmap32 Loaded;
-    if (LoadBitmap32FromPNG(CurAppDataDir() + FGlyphFileName, Loaded, 0)) {
+    if (LoadBitmap32FromPNG(ResolveSkinFileName(FGlyphFileName), Loaded, 0)) {
         FGlyph->Assign(Loaded);
         FGlyph->SetDrawMode(dmBlend);
     }

@@ -35,6 +35,7 @@
 #include "core/Set.h"
 #include "core/Types.h"
 #include "foundation/MVBase.h"
+#include "foundation/MVSkinKit.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Canvas.h"
@@ -73,7 +74,7 @@ constexpr int TCLGlyphCount = 9;
 enum TTCLElement : std::uint8_t { tcleSelOuter, tcleXSelOuter, tcleSelInner };
 constexpr int TCLElementCount = 3;
 
-// The slices of a frame, column by column.
+// The slices of a frame in the skin kit's order (TMVNineSlicePart): column by column.
 enum TTCLSlice : std::uint8_t {
     tclsTopLeft,
     tclsMiddleLeft,
@@ -85,22 +86,22 @@ enum TTCLSlice : std::uint8_t {
     tclsMiddleRight,
     tclsBottomRight,
 };
-constexpr int TCLSliceCount = 9;
+constexpr int TCLSliceCount = NineSliceCount;
 
 extern const std::array<std::string_view, TCLGlyphCount> TCLGlyphNames;
 extern const std::array<std::string_view, TCLElementCount> TCLElementNames;
-extern const std::array<std::string_view, TCLSliceCount> TCLSliceSuffixes;
+inline constexpr const auto& TCLSliceSuffixes = NineSliceSuffixes;
 
 // The check box glyph of a sub-item (by Checked) and of an item (by CheckedEx).
 constexpr std::array<TTCLGlyph, 2> SubItemCheckGlyphs{tclgChkSOff, tclgChkSOn};
 constexpr std::array<TTCLGlyph, 3> ItemCheckGlyphs{tclgChkLOff, tclgChkLGrayed, tclgChkLOn};
 
-// One loaded skin set. From InitializeTCLGraphics until FreeAllTCLGraphics it owns its bitmaps;
-// trees only refer to it.
-struct TTCLGraphics {
-    std::string StyleName;     // prefix of every file name of the set
-    bool Initialized = false;  // the bitmaps exist and loading was attempted
-    bool Complete = false;     // every image loaded
+// One skin set, a record of the skin kit. From InitializeTCLGraphics until FreeAllTCLGraphics it
+// owns its bitmaps; trees only refer to it. A record destroyed while listed leaves the list.
+class TTCLGraphics : public TMVSkinRecord {
+  public:
+    using TMVSkinRecord::TMVSkinRecord;
+
     // Grouped by slice, and within a slice in TTCLElement order: see Slice().
     std::array<std::unique_ptr<TBitmap32>, TCLSliceCount * TCLElementCount> Slices;
     std::array<std::unique_ptr<TBitmap32>, TCLGlyphCount> Glyphs;
@@ -116,12 +117,17 @@ struct TTCLGraphics {
     // A glyph; an empty bitmap while the set is not initialised.
     const TBitmap32& Glyph(TTCLGlyph G) const { return Glyphs[G] ? *Glyphs[G] : NoGlyph(); }
     static const TBitmap32& NoGlyph();
+
+  protected:
+    // The frames' 27 slices in element order, then the 9 glyphs.
+    void LoadPieces(TMVSkinLoader& Loader) override;
+    void FreePieces() override;
 };
 
 // The skin set every tree paints with (style "list"), and every record that was initialised,
 // in the order of its first initialisation (the list never owns the records).
 TTCLGraphics& DefaultTCLGraphics();
-const std::vector<TTCLGraphics*>& TCLGraphicsList();
+const std::vector<TMVSkinRecord*>& TCLGraphicsList();  // all of them TTCLGraphics
 
 // Loads the set once per process: 27 slices, then 9 glyphs; the first image that fails ends the
 // loading and the set stays incomplete for good (there is no retry). Callers read Complete.

@@ -1,6 +1,16 @@
 #pragma once
 // Unit MVButton: the skinned push button and the shared cache of its skin images.
 //
+// The unit's files:
+//   MVButton.h              this interface
+//   MVButtonImpl.h          the helpers it does not name (face drawing, the unit's bodies)
+//   MVButton.cpp            construction, published properties, setters, Dispatch, the unit
+//   MVButtonInput.cpp       mouse tracking, pressing, groups, the drop-down menu; state table
+//   MVButtonFocusButton.cpp the hidden focus proxy and the properties it carries
+//   MVButtonDraw.cpp        painting
+//   MVButtonGraphics.cpp    the skin sets through the skin kit, composed faces, start-up
+//                           and shutdown
+//
 // A skin style is 36 PNG pieces in the application-data directory: for each of the four visual
 // states its nine slices (four corners, four edges, the centre), named
 // btn_<style>_<state><suffix>.png. A style is loaded once per process, the first time a button
@@ -86,14 +96,6 @@ void InitializeButtonGraphics(TMVButtonGraphics& Graphics);
 // Frees the bitmaps of every initialised record in the list; the list keeps its entries and
 // Complete keeps its value.
 void FreeAllButtonGraphics();
-
-// Draws the nine pieces of State over Target (W × H = Target's size) by the skin kit's
-// nine-slice rule: corners unscaled, the edges stretched along their side, the centre both
-// ways, all blended. A state whose pieces do not exist (a record that is not initialised)
-// draws nothing. Faces are composed once per record, state and size and kept until the
-// record's pieces are freed, so a record's pieces change only through InitializeButtonGraphics
-// and FreeAllButtonGraphics.
-void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target);
 
 // The press state.
 enum TButtonState : std::uint8_t { bsUp, bsDisabled, bsDown, bsExclusive };
@@ -246,8 +248,8 @@ class TMVButton : public TGraphicControl {
     std::unique_ptr<TTimer> FHoverTmr;
 };
 
-// The unit's bodies for the package: start-up creates the list and resets the "web" record,
-// shutdown frees every loaded set and the list.
+// The unit for the package: its start-up creates the list and resets the "web" record, its
+// shutdown frees every loaded set and the list, and it registers TMVButton on "Morvane".
 TPackageUnit MVButtonUnit();
 
 }  // namespace morvane

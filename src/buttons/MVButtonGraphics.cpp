@@ -1,12 +1,14 @@
-// The shared skin cache of the push button, through the skin kit, and its composed faces.
+// The shared skin cache of the push button, through the skin kit, its composed faces, and the
+// unit's start-up and shutdown bodies.
 
 #include "buttons/MVButton.h"
+
+#include "buttons/MVButtonImpl.h"
 
 #include <map>
 
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
-#include "gui/streaming/ClassRegistry.h"
 
 namespace morvane {
 
@@ -147,20 +149,17 @@ void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBi
     Face->DrawTo(Target, 0, 0);
 }
 
-TPackageUnit MVButtonUnit() {
-    return {"MVButton",
-            [] {
-                GraphicsList = std::make_unique<TMVSkinList>();
-                WebGraphics().Reset();
-                WebGraphics().StyleName = "web";
-            },
-            [] {
-                FreeAllButtonGraphics();
-                GraphicsList.reset();
-                WebGraphics().Free();  // also when it was loaded outside the unit's lifetime
-                WebGraphics().StyleName.clear();
-            },
-            [] { RegisterComponents("Morvane", {&ClassInfoOf<TMVButton>()}); }};
+void StartUpButtonGraphics() {
+    GraphicsList = std::make_unique<TMVSkinList>();
+    WebGraphics().Reset();
+    WebGraphics().StyleName = "web";
+}
+
+void ShutDownButtonGraphics() {
+    FreeAllButtonGraphics();
+    GraphicsList.reset();
+    WebGraphics().Free();  // also when it was loaded outside the unit's lifetime
+    WebGraphics().StyleName.clear();
 }
 
 }  // namespace morvane

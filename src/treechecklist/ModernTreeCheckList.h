@@ -13,15 +13,19 @@
 // of the control (EndUpdate releasing the lock, or any repaint). Painting records the clickable
 // rectangles of every painted element; the mouse handlers hit-test against them.
 //
-// The unit's code is spread by concern:
-//   …Graphics.cpp  the shared skin sets; the unit's start-up, shutdown and registration
-//   …Text.cpp      the word-wrapping text routines
-//   …Model.cpp     the element and list classes
-//   …Layout.cpp    sizes and positions, and scrolling
-//   …Draw.cpp      painting
-//   …HitTest.cpp   the mouse rectangles and the model's hit tests
-//   …Input.cpp     selection, keyboard and mouse
-//   …Control.cpp   the control's life cycle, published properties and update lock
+// The unit's files:
+//   ModernTreeCheckList.h          this interface
+//   ModernTreeCheckListImpl.h      the helpers it does not name (text measures, the unit's bodies)
+//   ModernTreeCheckList.cpp        the control's life cycle, published properties, update lock,
+//                                  Dispatch and the unit
+//   ModernTreeCheckListInput.cpp   selection, keyboard and mouse; the table of what input does
+//   ModernTreeCheckListDraw.cpp    painting
+//   ModernTreeCheckListGraphics.cpp  the shared skin sets through the skin kit; start-up and
+//                                  shutdown
+//   ModernTreeCheckListText.cpp    the word-wrapping text routines
+//   ModernTreeCheckListModel.cpp   the element and list classes
+//   ModernTreeCheckListLayout.cpp  sizes and positions, and scrolling
+//   ModernTreeCheckListHitTest.cpp the mouse rectangles and the model's hit tests
 
 #include <array>
 #include <cstdint>
@@ -39,7 +43,6 @@
 #include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Canvas.h"
-#include "gfx/TextEngine.h"
 #include "gui/streaming/Properties.h"
 #include "gui/widgets/StdCtrls.h"
 
@@ -138,10 +141,9 @@ bool DrawTCLGraphicTo(TBitmap32& Target, const TRect& R, TTCLGraphics& Graphics,
 // Frees the bitmaps of every initialised record (they may be initialised again afterwards).
 void FreeAllTCLGraphics();
 
-// The unit's start-up and shutdown bodies and its Register routine, for the package.
-void ModernTreeCheckListStartup();
-void ModernTreeCheckListShutdown();
-void ModernTreeCheckListRegister();
+// The unit for the package: its start-up resets DefaultTCLGraphics to the "list" style and
+// empties TCLGraphicsList, its shutdown frees every loaded set, and it registers the tree on
+// "Morvane".
 TPackageUnit ModernTreeCheckListUnit();
 
 // --- Word-wrapped text ------------------------------------------------------------------------
@@ -157,36 +159,6 @@ void TextOutEx(HDC DC, int X, int Y, int MaxWidth, std::string_view Text);
 // The widest line and the sum of the line heights; 0 × 0 for an empty text, a MaxWidth of 0 or
 // less, and whenever some line cannot hold a single character.
 TSize GetTextSizeEx(HDC DC, int MaxWidth, std::string_view Text);
-
-// One font's advances, for wrapping many texts in a row: the advances of the ASCII characters
-// are read once per font, so that measuring a caption costs a table look-up per character.
-class TWrapMeasure {
-  public:
-    TWrapMeasure() = default;
-    explicit TWrapMeasure(const TFont& Font);
-
-    int Advance(char32_t C) const { return C < 128 ? (*FAscii)[C] : OtherAdvance(C); }
-    const std::array<int, 128>& AsciiAdvances() const { return *FAscii; }
-    int LineHeight() const { return FLineHeight; }
-
-  private:
-    int OtherAdvance(char32_t C) const;
-
-    TFontHandle FFont = nullptr;
-    const std::array<int, 128>* FAscii = nullptr;
-    int FLineHeight = 0;
-};
-TSize GetTextSizeEx(const TWrapMeasure& Measure, int MaxWidth, std::string_view Text);
-
-// One line split off the front of a text by the wrapping rule.
-struct TWrappedLine {
-    std::string_view Text;
-    int Width = 0;
-};
-// Splits the next line off Rest (which becomes what follows it, trimmed); false when not one
-// character fits into MaxWidth.
-bool NextWrappedLine(const TWrapMeasure& Measure, int MaxWidth, std::string_view& Rest,
-                     TWrappedLine& Line);
 
 // --- Layout constants -------------------------------------------------------------------------
 
@@ -536,8 +508,10 @@ class TModernTreeCheckListSectionList : public TListOf<TModernTreeCheckListSecti
 enum TTCLStateFlag : std::uint8_t { sfProcessingClick };
 using TTCLStateFlags = TSet<TTCLStateFlag>;
 
-// The two faces the tree writes in: captions of sections and items bold, the rest plain.
-enum class TTCLTextWeight : std::uint8_t { Plain, Bold };
+// The two faces the tree writes in (ModernTreeCheckListImpl.h).
+enum class TTCLTextWeight : std::uint8_t;
+class TWrapMeasure;
+struct TTCLTextMeasures;
 
 class TModernTreeCheckList : public TMVWinControl {
   public:
@@ -594,10 +568,7 @@ class TModernTreeCheckList : public TMVWinControl {
     // Resolves the control's font in both weights for a layout (the section list's CalcExtents
     // does it), and the measure of a weight as of the last layout.
     void PrepareTextMeasures();
-    const TWrapMeasure& TextMeasure(TTCLTextWeight Weight) {
-        if (!FMeasuresReady) PrepareTextMeasures();
-        return Weight == TTCLTextWeight::Bold ? FBoldMeasure : FPlainMeasure;
-    }
+    const TWrapMeasure& TextMeasure(TTCLTextWeight Weight);
     // Selects the control's font in a weight, its colour and a transparent background on the
     // canvas of Bitmap, and returns that canvas.
     TCanvas& SelectTextFont(TBitmap32& Bitmap, TTCLTextWeight Weight);
@@ -645,10 +616,7 @@ class TModernTreeCheckList : public TMVWinControl {
     bool FDrawCount = true;
     bool FShowFocusRect = false;
 
-    // The bold and plain faces of the control's font, resolved afresh for every layout.
-    TWrapMeasure FBoldMeasure;
-    TWrapMeasure FPlainMeasure;
-    bool FMeasuresReady = false;
+    std::unique_ptr<TTCLTextMeasures> FTextMeasures;
 };
 
 }  // namespace morvane

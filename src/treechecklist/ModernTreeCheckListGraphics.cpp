@@ -2,8 +2,7 @@
 // element, freeing them, and the unit's start-up and shutdown bodies.
 
 #include "foundation/MVRegistry.h"
-#include "gui/streaming/ClassRegistry.h"
-#include "treechecklist/ModernTreeCheckList.h"
+#include "treechecklist/ModernTreeCheckListImpl.h"
 
 namespace morvane {
 
@@ -95,29 +94,20 @@ void FreeAllTCLGraphics() {
     UnitState().Initialised.FreeAll();
 }
 
-// --- The unit ---------------------------------------------------------------------------------
+// --- The unit's bodies -------------------------------------------------------------------------
 
-void ModernTreeCheckListStartup() {
+void StartUpTCLGraphics() {
     TTCLUnitState& State = UnitState();
     State.Initialised.Clear();
     State.Default.Reset();
     State.Default.StyleName = kDefaultStyleName;
 }
 
-void ModernTreeCheckListShutdown() {
+void ShutDownTCLGraphics() {
     FreeAllTCLGraphics();
     TTCLUnitState& State = UnitState();
     State.Initialised.Clear();
     State.Default.StyleName.clear();
-}
-
-void ModernTreeCheckListRegister() {
-    RegisterComponents("Morvane", {&ClassInfoOf<TModernTreeCheckList>()});
-}
-
-TPackageUnit ModernTreeCheckListUnit() {
-    return {"ModernTreeCheckList", ModernTreeCheckListStartup, ModernTreeCheckListShutdown,
-            ModernTreeCheckListRegister};
 }
 
 }  // namespace morvane

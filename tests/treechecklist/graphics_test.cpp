@@ -143,10 +143,10 @@ TEST_F(GraphicsTest, TheUnitStartsWithAnEmptyCacheAndTheListStyleEachTime) {
     EXPECT_EQ(DefaultTCLGraphics().StyleName, "list");
     InitializeTCLGraphics(DefaultTCLGraphics());
     EXPECT_TRUE(DefaultTCLGraphics().Complete);
-    ModernTreeCheckListShutdown();
+    ModernTreeCheckListUnit().Shutdown();
     EXPECT_FALSE(DefaultTCLGraphics().Initialized);
     EXPECT_TRUE(DefaultTCLGraphics().Glyph(tclgChkLOn).Empty());
-    ModernTreeCheckListStartup();
+    ModernTreeCheckListUnit().Startup();
     EXPECT_EQ(DefaultTCLGraphics().StyleName, "list");
     EXPECT_FALSE(DefaultTCLGraphics().Initialized);
     EXPECT_FALSE(DefaultTCLGraphics().Complete);

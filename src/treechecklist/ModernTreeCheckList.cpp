@@ -80,11 +80,6 @@ void TModernTreeCheckList::PrepareTextMeasures() {
     FTextMeasures->Ready = true;
 }
 
-const TWrapMeasure& TModernTreeCheckList::TextMeasure(TTCLTextWeight Weight) {
-    if (!FTextMeasures->Ready) PrepareTextMeasures();
-    return Weight == TTCLTextWeight::Bold ? FTextMeasures->Bold : FTextMeasures->Plain;
-}
-
 // --- Messages ---------------------------------------------------------------------------------
 
 void TModernTreeCheckList::Dispatch(TMessage& Message) {

@@ -566,9 +566,10 @@ class TModernTreeCheckList : public TMVWinControl {
 
     // --- For the elements ---------------------------------------------------------------------
     // Resolves the control's font in both weights for a layout (the section list's CalcExtents
-    // does it), and the measure of a weight as of the last layout.
+    // does it), and the measure of a weight as of the last layout (defined inline in
+    // ModernTreeCheckListImpl.h).
     void PrepareTextMeasures();
-    const TWrapMeasure& TextMeasure(TTCLTextWeight Weight);
+    inline const TWrapMeasure& TextMeasure(TTCLTextWeight Weight);
     // Selects the control's font in a weight, its colour and a transparent background on the
     // canvas of Bitmap, and returns that canvas.
     TCanvas& SelectTextFont(TBitmap32& Bitmap, TTCLTextWeight Weight);

@@ -54,6 +54,12 @@ struct TTCLTextMeasures {
     bool Ready = false;
 };
 
+// Inline for the layout, which asks for a measure per element; only the unit's sources call it.
+inline const TWrapMeasure& TModernTreeCheckList::TextMeasure(TTCLTextWeight Weight) {
+    if (!FTextMeasures->Ready) PrepareTextMeasures();
+    return Weight == TTCLTextWeight::Bold ? FTextMeasures->Bold : FTextMeasures->Plain;
+}
+
 // --- The unit's bodies --------------------------------------------------------------------------
 
 // Start-up: empties TCLGraphicsList and resets DefaultTCLGraphics to the "list" style, both

@@ -10,7 +10,7 @@
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Canvas.h"
-#include "treechecklist/ModernTreeCheckList.h"
+#include "treechecklist/ModernTreeCheckListImpl.h"
 
 using namespace morvane;
 

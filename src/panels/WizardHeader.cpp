@@ -10,14 +10,13 @@
 namespace morvane {
 
 TWizardHeader::TWizardHeader(TComponent* AOwner)
-    : TMVWinControl(AOwner), FLogo(std::make_unique<TBitmap32>()) {
+    : TMVWinControl(AOwner), FRightImage(new TImage(this)), FLogo(std::make_unique<TBitmap32>()) {
     TControlStyle Style = ControlStyle();
     Style.Include(csAcceptsControls);
     SetControlStyle(Style);
     SetHeight(kDefaultHeight);
     SetAlign(alTop);
     SetBorderStyle(mbsNone);
-    FRightImage = new TImage(this);
     Canvas().Font().SetName("Tahoma");
     TFont& BitmapFont = Bitmap().Canvas().Font();
     BitmapFont.SetName("Tahoma");

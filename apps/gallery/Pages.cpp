@@ -12,6 +12,7 @@ void BuildTreePage(TPageBody& Page);
 void BuildMenusPage(TPageBody& Page);
 void BuildViewsPage(TPageBody& Page);
 void BuildChecksPage(TPageBody& Page);
+void BuildHeadersPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -24,6 +25,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Menus, images and hints", BuildMenusPage},
         {"Lists and views", BuildViewsPage},
         {"Checks and tracks", BuildChecksPage},
+        {"Headers and pictures", BuildHeadersPage},
     };
 }
 

@@ -146,6 +146,28 @@ TEST_F(EllipsisLabelTest, WordWrapAlignmentAndLayoutAreTheLabels) {
     EXPECT_EQ(Label->TextFlags() & (DT_RIGHT | DT_RTLREADING), unsigned(DT_RIGHT | DT_RTLREADING));
 }
 
+TEST_F(EllipsisLabelTest, AnAnchoredLabelShortensAgainAsItsFormNarrows) {
+    Label->SetCaption("A caption far too long to be shown whole in the label, or in a wider one");
+    Label->SetEllipsisStyle(etEndEllipsis);
+    Label->SetWidth(260);
+    Label->SetAnchors(TAnchors{akLeft, akTop, akRight});
+    // The last column of text in the label's part of the screen.
+    auto TextEnd = [this] {
+        PumpIdle();
+        TBitmap32 Part(Label->Width(), kHeight);
+        FormPixels(*Form)->DrawTo(Part, -kLeft, -kTop);
+        return LastInk(Part, Color32(clYellow));
+    };
+    const int Wide = TextEnd();
+    EXPECT_GT(Wide, 240);
+    Form->SetClientWidth(Form->ClientWidth() - 150);
+    EXPECT_EQ(Label->Width(), 110);
+    const int Narrow = TextEnd();
+    // The dots sit at the new end, inside the label.
+    EXPECT_LT(Narrow, 110);
+    EXPECT_GT(Narrow, 110 - 15);
+}
+
 TEST_F(EllipsisLabelTest, ATransparentLabelPaintsNoBackground) {
     Label->SetCaption("");
     EXPECT_EQ(Shot()->Pixel(5, 5), Color32(clYellow));

@@ -12,7 +12,7 @@ void TMVApplicationHeader::LoadSkins() {
                                                      {FRightImage, "hdr_app_right.png"}};
     for (const auto& [Holder, Name] : Skins) {
         try {
-            Holder->Picture().LoadFromFile(PanelFilePath(Name));
+            Holder->Picture().LoadFromFile(CurAppDataDir() + Name);
         } catch (const Exception&) {
         }
     }

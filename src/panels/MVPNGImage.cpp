@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/MVSkinKit.h"
 #include "gfx/Images.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/StandardProperties.h"
-#include "panels/PanelFiles.h"
 
 namespace morvane {
 
@@ -74,7 +74,7 @@ void TMVPNGImage::LoadFromFile(const std::string& FileName) {
     if (FileName.empty()) {
         FData->Clear();
     } else {
-        const std::string Path = PanelFilePath(FileName);
+        const std::string Path = ResolveSkinFileName(FileName);
         if (Path.empty()) throw EFOpenError("Cannot open file \"" + FileName + "\"");
         TMemoryStream File;
         File.LoadFromFile(Path);

@@ -45,7 +45,9 @@ class TMVPNGImage : public TMVWinControl {
     const std::string& Picture() const { return FPicture; }
     void SetPicture(const std::string& Value) { FPicture = Value; }
 
-    // Replaces the picture by the bytes of the file (named as PanelFilePath reads it); an empty
+    // Replaces the picture by the bytes of the file (found by ResolveSkinFileName
+    // of foundation/MVSkinKit.h: an absolute name as it is, a relative one in the
+    // application-data directory); an empty
     // name clears it. A file that cannot be read, or that is larger than the limits allow,
     // raises and keeps the previous picture.
     void LoadFromFile(const std::string& FileName);

@@ -23,7 +23,7 @@ TWizardHeader::TWizardHeader(TComponent* AOwner)
     BitmapFont.SetSize(8);
     BitmapFont.SetColor(clBlack);
     try {
-        FRightImage->Picture().LoadFromFile(PanelFilePath("hdr_wiz_right.png"));
+        FRightImage->Picture().LoadFromFile(CurAppDataDir() + "hdr_wiz_right.png");
     } catch (const Exception&) {
     }
     // The first rendering ran before the picture was there.

@@ -125,6 +125,8 @@ TEST_F(ApplicationHeaderTest, AnEmptyLogoNameRemovesTheLogoAndABadOneKeepsIt) {
     }
     H->SetLogoFileName("sub\\Other.png");  // a backslash is a separator
     EXPECT_EQ(Px(H, 2, 2), kCyan32);
+    H->SetLogoFileName("LOGO.PNG");  // found whatever the case
+    EXPECT_EQ(Px(H, 2, 2), kYellow32);
     H->SetLogoFileName("");
     EXPECT_TRUE(H->Logo().Empty());
     EXPECT_EQ(Px(H, 2, 2), kRed32);  // redrawn at once

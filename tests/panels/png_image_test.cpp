@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "PanelFixture.h"
+#include "gfx/image_fixtures.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/FormStream.h"
 #include "gui/streaming/StandardProperties.h"
@@ -71,6 +72,28 @@ TEST_F(PNGImageTest, APNGShowsTheBackgroundThroughItsTransparentParts) {
     const TColor32 Mixed = B.Pixel(2, 9);
     EXPECT_NEAR(GreenComponent(Mixed), 127, 2);
     EXPECT_NEAR(BlueComponent(Mixed), 128, 2);
+}
+
+TEST_F(PNGImageTest, AJPEGIsToldByItsBytesAndDrawnOpaque) {
+    testing::TJpegLayout Layout;
+    Layout.Width = 30;
+    Layout.Height = 20;
+    std::vector<std::uint8_t> Samples;
+    for (int I = 0; I < 30 * 20; ++I) Samples.insert(Samples.end(), {32, 80, 192});
+    const testing::TBytes Jpeg = testing::WriteJpeg(Layout, Samples);
+    TMVPNGImage* I = NewImage();
+    I->SetBorderStyle(mbsDouble);
+    I->LoadFromFile(WriteBytes("photo.jpg", std::string(Jpeg.begin(), Jpeg.end())));
+    EXPECT_TRUE(I->HasData());
+    EXPECT_FALSE(I->IsPNG());
+    const TColor32 P = I->Bitmap().Pixel(5, 5);
+    EXPECT_EQ(AlphaComponent(P), 255);
+    EXPECT_NEAR(RedComponent(P), 32, 4);
+    EXPECT_NEAR(BlueComponent(P), 192, 4);
+    EXPECT_EQ(I->Bitmap().Pixel(31, 5), Color32(clLime));  // unscaled: 30 of 36 pixels
+    I->SetAutoSize(true);
+    EXPECT_EQ(I->Width(), 34);
+    EXPECT_EQ(I->Height(), 24);
 }
 
 TEST_F(PNGImageTest, TheBytesAreHeldExactlyAndAnEmptyNameClearsThem) {

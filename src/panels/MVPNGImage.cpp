@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "foundation/MVSkinKit.h"
 #include "gfx/Images.h"
@@ -51,10 +52,14 @@ bool TMVPNGImage::CanAutoSize(int&, int&) {
 // The largest file a picture within the limits can come in: every pixel as 16-bit RGBA stored
 // without compression (a filter byte a row, the deflate block headers), every ancillary chunk
 // the limits admit, and room for the headers.
+// Each term is kept small enough that the sum cannot overflow, whatever the limits say.
 std::int64_t TMVPNGImage::MaxDataSize() {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
     const TImageLimits L = DefaultImageLimits();
-    const std::int64_t Raw = L.MaxPixels * 8 + L.MaxSide;
-    return Raw + Raw / 8192 + std::int64_t(L.MaxChunks) * (L.MaxChunkBytes + 12) + (64 << 10);
+    const std::int64_t Raw = std::min(L.MaxPixels, kLargest / 32) * 8 + L.MaxSide;
+    const std::int64_t Chunks = std::int64_t(std::max(L.MaxChunks, 0)) *
+                                (std::clamp<std::int64_t>(L.MaxChunkBytes, 0, 1LL << 31) + 12);
+    return Raw + Raw / 8192 + Chunks + (64 << 10);
 }
 
 void TMVPNGImage::TakeData(TStream& Source) {

@@ -257,6 +257,14 @@ TEST_F(PNGImageTest, PictureDataBeyondTheImageLimitsFailsWithItsLine) {
     } catch (const EFormError& E) {
         EXPECT_EQ(E.Line(), 3) << E.Message();
     }
+    // Limits as wide as they go still give a bound.
+    TImageLimits Wide = Small;
+    Wide.MaxPixels = std::numeric_limits<std::int64_t>::max();
+    Wide.MaxChunks = std::numeric_limits<int>::max();
+    Wide.MaxChunkBytes = std::numeric_limits<std::int64_t>::max();
+    SetDefaultImageLimits(Wide);
+    EXPECT_GT(TMVPNGImage::MaxDataSize(), std::int64_t(1) << 60);
+    SetDefaultImageLimits(Small);
     // A picture larger than the limits is kept as data but never decoded.
     TMVPNGImage* I = NewImage();
     I->LoadFromFile(WriteBlock("big.png", 401, 2, kRed32));

@@ -36,6 +36,9 @@ const TClassInfo& TWizardHeader::ClassInfo() {
     using C = TWizardHeader;
     static const TClassInfo Info = TClassInfo::Make<C, TMVWinControl>(
         "TWizardHeader", {
+                             // Docked to the top from the start, so that is what a form file
+                             // leaves out (and an undocked header is written as alNone).
+                             prop::Enum("Align", &C::Align, &C::SetAlign, alTop),
                              prop::Str("LogoFileName", &C::LogoFileName, &C::SetLogoFileName),
                              prop::Str("CaptionOne", &C::CaptionOne, &C::SetFCaption),
                              prop::Str("CaptionTwo", &C::CaptionTwo, &C::SetFCaption2),

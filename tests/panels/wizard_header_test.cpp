@@ -204,7 +204,7 @@ TEST_F(WizardHeaderTest, TheDescriptionWrapsBelowTheTitleAndStopsWithDots) {
               CountColor(Want, {0, Y, 400, 48}, clBlack32));
 }
 
-TEST_F(WizardHeaderTest, FormFilesAlwaysStoreTheCaptionsAndTheLogoName) {
+TEST_F(WizardHeaderTest, FormFilesAlwaysStoreTheCaptionsAndTheLogoNameAndKeepTheDocking) {
     WriteBlock("logo.png", 32, 32, kRed32);
     ClearClassRegistry();
     RegisterStandardClasses();
@@ -219,11 +219,24 @@ TEST_F(WizardHeaderTest, FormFilesAlwaysStoreTheCaptionsAndTheLogoName) {
     EXPECT_NE(Text.find("CaptionOne = 'Choose a folder'"), std::string::npos) << Text;
     EXPECT_NE(Text.find("CaptionTwo = ''"), std::string::npos) << Text;
     EXPECT_NE(Text.find("LogoFileName = 'logo.png'"), std::string::npos) << Text;
-    std::unique_ptr<TComponent> Copy(ReadComponent(Text));
+    EXPECT_EQ(Text.find("Align"), std::string::npos) << Text;  // docked to the top
+    auto* Loose = new TWizardHeader(F);
+    Loose->SetName("Loose");
+    Loose->SetParent(F);
+    Loose->SetAlign(alNone);
+    Loose->SetTop(120);
+    const std::string Both = WriteComponent(*F);
+    EXPECT_NE(Both.find("Align = alNone"), std::string::npos) << Both;
+    std::unique_ptr<TComponent> Copy(ReadComponent(Both));
     auto* Read = dynamic_cast<TWizardHeader*>(Copy->FindComponent("Wizard"));
-    ASSERT_NE(Read, nullptr);
+    auto* ReadLoose = dynamic_cast<TWizardHeader*>(Copy->FindComponent("Loose"));
+    ASSERT_TRUE(Read && ReadLoose);
     EXPECT_EQ(Read->CaptionOne(), "Choose a folder");
     EXPECT_EQ(Read->Logo().Width(), 32);
+    EXPECT_EQ(Read->Align(), alTop);
+    EXPECT_EQ(ReadLoose->Align(), alNone);
+    EXPECT_EQ(ReadLoose->Top(), 120);
+    EXPECT_EQ(WriteComponent(*Copy), Both);
     Copy.reset();
     ClearClassRegistry();
 }

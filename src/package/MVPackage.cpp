@@ -4,6 +4,10 @@
 
 #include "buttons/MVButton.h"
 #include "panels/ALProgressBar.h"
+#include "panels/EllipsisLabel.h"
+#include "panels/MVApplicationHeader.h"
+#include "panels/MVPNGImage.h"
+#include "panels/WizardHeader.h"
 #include "persistence/ControlHelper.h"
 #include "persistence/ControlPlacement.h"
 #include "persistence/ListViewHelper.h"
@@ -16,6 +20,10 @@ namespace {
 struct TMorvanePackage : TPackage {
     TMorvanePackage() : TPackage("Morvane", MorvaneUnitOrder()) {
         AddUnit(ALProgressBarUnit());
+        AddUnit(EllipsisLabelUnit());
+        AddUnit(MVPNGImageUnit());
+        AddUnit(MVApplicationHeaderUnit());
+        AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());
         AddUnit(ModernTreeCheckListUnit());
         AddUnit(ControlHelperUnit());

@@ -3,6 +3,8 @@
 #include "package/MVPackage.h"
 
 #include "buttons/MVButton.h"
+#include "buttons/MVTabControl.h"
+#include "buttons/Switchbar.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/MVApplicationHeader.h"
@@ -25,6 +27,8 @@ struct TMorvanePackage : TPackage {
         AddUnit(MVApplicationHeaderUnit());
         AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());
+        AddUnit(MVTabControlUnit());
+        AddUnit(SwitchbarUnit());
         AddUnit(ModernTreeCheckListUnit());
         AddUnit(ControlHelperUnit());
         AddUnit(ControlPlacementUnit());

@@ -47,9 +47,9 @@ TEST_F(TabsFormTest, DeclaredDefaultsStayOutAndTheRestComesBack) {
     EXPECT_EQ(TabsPart.find("BorderStyle"), std::string::npos) << TabsPart;
     EXPECT_EQ(TabsPart.find("OnChange"), std::string::npos) << TabsPart;
     // The switch bar declares no defaults: its values are stored as they are.
-    for (const char* Always : {"Caption = 'Places'", "TopSpacing = 8", "LeftSpacing = 4",
-                               "HeaderGradient = False", "SelColor = clRed", "BackColor = clGray",
-                               "ItemFont.Name = 'Tahoma'"})
+    for (const char* Always :
+         {"Caption = 'Places'", "TopSpacing = 8", "LeftSpacing = 4", "HeaderGradient = False",
+          "SelColor = clRed", "BackColor = clGray", "ItemFont.Name = 'Tahoma'"})
         EXPECT_NE(BarPart.find(Always), std::string::npos) << Always << "\n" << BarPart;
 
     std::unique_ptr<TComponent> Copy(ReadComponent(Text));

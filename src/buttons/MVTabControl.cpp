@@ -11,15 +11,20 @@ namespace morvane {
 // --- The tab ----------------------------------------------------------------------------------
 
 TMVTabControlTab::TMVTabControlTab(TMVTabControl* AOwner)
-    : FOwner(AOwner), FIcon(std::make_unique<TBitmap32>()), FFace(std::make_unique<TBitmap32>()) {
+    : FOwner(AOwner),
+      FIcon(std::make_unique<TBitmap32>()),
+      FFace(std::make_unique<TBitmap32>()),
+      FImage(std::make_unique<TBitmap32>()) {
     FFace->SetDrawMode(dmBlend);
 }
 
 TMVTabControlTab::~TMVTabControlTab() = default;
 
+// The hover state looks exactly like the default state, so only a change into or out of the
+// selected state makes the face stale.
 void TMVTabControlTab::SetState(TMVTabControlTabState Value) {
+    if ((Value == tcsSelected) != (FState == tcsSelected)) FValid = false;
     FState = Value;
-    FValid = false;
 }
 
 void TMVTabControlTab::SetCaption(const std::string& Value) {

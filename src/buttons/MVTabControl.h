@@ -11,9 +11,9 @@
 //   MVTabControlGraphics.cpp  the six tab skins and the icons, loaded from the skin folder
 //
 // Each tab is composed once into a face (left cap, stretched middle, right cap) and reused until
-// its state, icon, caption or the control's font changes. Neighbouring tabs overlap by 10
-// pixels; unselected tabs are drawn from the last to the first, so a tab covers its right-hand
-// neighbour, and the selected tab is drawn last, over both of its neighbours.
+// its look (selected or not), icon, caption or the control's font changes. Neighbouring tabs
+// overlap by 10 pixels; unselected tabs are drawn from the last to the first, so a tab covers its
+// right-hand neighbour, and the selected tab is drawn last, over both of its neighbours.
 //
 // Ownership: the tab list owns its tabs. A tab belongs to one control (the one it was made for)
 // and sits in that control's list at one place only; Put takes the new tab over and frees the
@@ -44,7 +44,8 @@ class TMVTabControlTab : public TObject {
 
     TMVTabControl* Owner() const { return FOwner; }
 
-    // Each setter stores and marks the face stale; the control's next Draw recomposes it.
+    // Each setter stores and marks the face stale (a state only when the look changes: hover
+    // looks like default); the control's next Draw recomposes it.
     TMVTabControlTabState State() const { return FState; }
     void SetState(TMVTabControlTabState Value);
     const std::string& Caption() const { return FCaption; }
@@ -72,6 +73,7 @@ class TMVTabControlTab : public TObject {
     bool HasIcon() const { return FHasIcon; }
     const TBitmap32& Icon() const { return *FIcon; }
     const TBitmap32& Face() const { return *FFace; }
+    const TBitmap32& Image() const { return *FImage; }
     TPoint IconPos() const { return FIconPos; }
     TPoint TextPos() const { return FTextPos; }
     bool ImagesOK() const { return FImagesOK; }
@@ -94,6 +96,10 @@ class TMVTabControlTab : public TObject {
     const TBitmap32* FImgTile = nullptr;
     const TBitmap32* FImgRight = nullptr;
     std::unique_ptr<TBitmap32> FFace;
+    // The face with the icon and the caption drawn on it, as Draw shows the tab; used while
+    // both lie inside the face (FComposed).
+    std::unique_ptr<TBitmap32> FImage;
+    bool FComposed = false;
     TPoint FIconPos{};
     TPoint FTextPos{};
     bool FImagesOK = false;

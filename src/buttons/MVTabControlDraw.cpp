@@ -6,6 +6,15 @@
 
 namespace morvane {
 
+namespace {
+
+bool Inside(const TRect& Outer, const TRect& Inner) {
+    return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top && Inner.Right <= Outer.Right &&
+           Inner.Bottom <= Outer.Bottom;
+}
+
+}  // namespace
+
 void TMVTabControlTab::Init() {
     if (FValid) return;
     InitTabGraphics();
@@ -39,12 +48,30 @@ void TMVTabControlTab::Init() {
         if (Middle.Right > Middle.Left) FImgTile->DrawTo(*FFace, Middle);
         FImgRight->DrawTo(*FFace, FWidth - FImgRight->Width(), 0);
     }
+    // A Draw then blends one bitmap instead of a face, an icon and a text.
+    const TRect Face = FFace->BoundsRect();
+    FComposed =
+        (!FHasIcon ||
+         Inside(Face, Bounds(FIconPos.X, FIconPos.Y, FIcon->Width(), FIcon->Height()))) &&
+        Inside(Face, Rect(FTextPos.X, FTextPos.Y, FTextPos.X + Text.cx, FTextPos.Y + Text.cy));
+    if (FComposed) {
+        FImage->Assign(*FFace);
+        if (FHasIcon) FIcon->DrawTo(*FImage, FIconPos.X, FIconPos.Y);
+        FImage->Font().Assign(Surface.Font());
+        FImage->Textout(FTextPos.X, FTextPos.Y, FCaption);
+    } else {
+        FImage->SetSize(0, 0);
+    }
     FValid = true;
 }
 
 void TMVTabControlTab::Draw() {
     Init();
     TBitmap32& Surface = FOwner->Bitmap();
+    if (FComposed) {
+        FImage->DrawTo(Surface, FLeft, FTop);
+        return;
+    }
     FFace->DrawTo(Surface, FLeft, FTop);
     if (FHasIcon) FIcon->DrawTo(Surface, FLeft + FIconPos.X, FTop + FIconPos.Y);
     Surface.Textout(FLeft + FTextPos.X, FTop + FTextPos.Y, FCaption);

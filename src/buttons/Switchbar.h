@@ -16,7 +16,7 @@
 // row is saved (row 0 of the save bitmap for the hover entry, row 1 for the selected one)
 // before the button is drawn over it, and copied back to remove the button. A full Draw
 // repaints every row, forgets the hover (its saved row shows what was there before the
-// redraw) and re-applies the selection.
+// redraw) and re-applies the selection. What changed is shown row by row, not the whole bar.
 //
 // Caption is the header's own text, not the control's text (the inherited Caption/Text).
 
@@ -138,6 +138,10 @@ class TSwitchbar : public TMVWinControl {
     void EnsureRendered();
     void SaveRow(int Row, int Top);
     void RestoreRow(int Row, int Top);
+    // The row at Top changes on the surface outside a full render: only it needs showing.
+    void MarkRow(int Top);
+    // Shows the rows marked since the last time (the incremental counterpart of Refresh).
+    void ShowRows();
     void DrawHeader(TCanvas& Canvas);
     void Redraw();
 
@@ -159,6 +163,7 @@ class TSwitchbar : public TMVWinControl {
     bool FInContextPopup = false;
     TCustomImageList* FImageList = nullptr;
     bool FMouseDown = false;
+    bool FRendering = false;  // inside Draw, which is shown whole
     TColor FSelColor = RGB(112, 184, 255);
 };
 

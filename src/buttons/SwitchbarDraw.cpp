@@ -15,7 +15,20 @@ int TSwitchbar::ItemTop(int Index) const {
     return FTopSpacing + FHeaderHeight + (Index - 1) * FItemHeight;
 }
 
+void TSwitchbar::MarkRow(int Top) {
+    if (FRendering) return;
+    InvalidateClientRect(TRect{BorderWidthH(), BorderWidthV() + Top, Width() - BorderWidthH(),
+                               BorderWidthV() + Top + FItemHeight},
+                         false);
+}
+
+void TSwitchbar::ShowRows() {
+    Update();
+}
+
+// Saving a row comes right before a button is drawn over it.
 void TSwitchbar::SaveRow(int Row, int Top) {
+    MarkRow(Top);
     TBitmap32& Surface = Bitmap();
     const int W = Surface.Width() - 2 * FLeftSpacing;
     FSaveBmp->Canvas().CopyRect(TRect{0, Row * FItemHeight, W, (Row + 1) * FItemHeight}, Surface,
@@ -23,6 +36,7 @@ void TSwitchbar::SaveRow(int Row, int Top) {
 }
 
 void TSwitchbar::RestoreRow(int Row, int Top) {
+    MarkRow(Top);
     TBitmap32& Surface = Bitmap();
     const int W = Surface.Width() - 2 * FLeftSpacing;
     Surface.Canvas().CopyRect(TRect{FLeftSpacing, Top, FLeftSpacing + W, Top + FItemHeight},
@@ -43,8 +57,10 @@ void TSwitchbar::RemoveSelection() {
 }
 
 void TSwitchbar::EnsureRendered() {
-    if (!BitmapValid() || FullBitmap().Width() != Width() || FullBitmap().Height() != Height())
-        DrawBitmap();
+    if (BitmapValid() && FullBitmap().Width() == Width() && FullBitmap().Height() == Height())
+        return;
+    DrawBitmap();
+    Invalidate();
 }
 
 void TSwitchbar::DrawHeader(TCanvas& Canvas) {
@@ -76,6 +92,11 @@ void TSwitchbar::DrawHeader(TCanvas& Canvas) {
 }
 
 void TSwitchbar::Draw() {
+    FRendering = true;
+    struct TEnd {
+        bool& Flag;
+        ~TEnd() { Flag = false; }
+    } End{FRendering};
     try {
         TBitmap32& Surface = Bitmap();
         TCanvas& Canvas = Surface.Canvas();

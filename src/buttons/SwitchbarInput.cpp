@@ -38,12 +38,12 @@ void TSwitchbar::MouseMove(TShiftState Shift, int X, int Y) {
         if (GetCaptureControl() != this) SetCaptureControl(this);
         if (Item != FHover) {
             DrawItem(Item, IS_Hover);
-            Refresh();
+            ShowRows();
         }
     } else {
         if (FHover > 0) {
             RemoveHover();
-            Refresh();
+            ShowRows();
         }
         if (GetCaptureControl() == this) SetCaptureControl(nullptr);
     }
@@ -61,7 +61,7 @@ void TSwitchbar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         EnsureRendered();
         if (FHover > 0) {
             DrawItem(FHover, IS_Pressed);
-            Refresh();
+            ShowRows();
         }
     }
 }
@@ -81,7 +81,7 @@ void TSwitchbar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Item <= 0) return;
     RemoveSelection();
     DrawItem(Item, IS_Selected);
-    Refresh();
+    ShowRows();
     // The handler may free the control; nothing follows.
     CallEvent(OnSwitch, Item);
 }
@@ -104,7 +104,7 @@ void TSwitchbar::SetSelection(int Value) {
     EnsureRendered();
     RemoveSelection();
     DrawItem(Value, IS_Selected);
-    Refresh();
+    ShowRows();
 }
 
 }  // namespace morvane

@@ -105,7 +105,7 @@ TEST_F(TabLayoutTest, AddSetsTheHeightAtOnceAndTheWidthAtTheNextDraw) {
     EXPECT_EQ(Tabs->Width(), 110);
 }
 
-TEST_F(TabLayoutTest, TheFaceIsComposedOnceUntilTheStateChanges) {
+TEST_F(TabLayoutTest, TheFaceIsComposedOnceUntilTheLookChanges) {
     WriteTabSkins();
     TMVTabControl* Tabs = NewTabs();
     Tabs->Tabs().Add("", "One");
@@ -116,8 +116,29 @@ TEST_F(TabLayoutTest, TheFaceIsComposedOnceUntilTheStateChanges) {
     Tabs->Draw();
     EXPECT_EQ(Tab->Face().Bits(), Face);
     EXPECT_TRUE(Tab->Valid());
+    // Hover looks like default: the face stays.
     Tabs->Tabs()[0]->SetState(tcsHover);
+    EXPECT_TRUE(Tab->Valid());
+    Tabs->Tabs()[0]->SetState(tcsSelected);
     EXPECT_FALSE(Tab->Valid());
+}
+
+// With a right cap narrower than 5 pixels the caption runs past the face; it is still drawn
+// whole, over the next tab.
+TEST_F(TabLayoutTest, ACaptionPastTheFaceIsDrawnWhole) {
+    WriteTabSkins(8, 1);
+    TMVTabControl* Tabs = NewTabs();
+    WriteImage("clear.png", 30, 10, 0);  // tab 1 shows nothing but its face there
+    Tabs->Tabs().Add("", "Printers");
+    Tabs->Tabs().Add("clear.png", "");
+    Shot();
+    const TMVTabControlTab* First = Tabs->Tabs()[0];
+    ASSERT_EQ(First->TextPos().X + Tabs->Bitmap().TextWidth("Printers"), First->Width() + 4);
+    int Ink = 0;
+    for (int Y = 0; Y < 25; ++Y)
+        for (int X = First->Width(); X < First->Width() + 4; ++X)
+            Ink += Tabs->Bitmap().Pixel(X, Y) != kTile;
+    EXPECT_GT(Ink, 0);
 }
 
 // The first image that fails stops the loading; every tab is then 5 + 2 pixels before its

@@ -1,5 +1,7 @@
 // The tab strip and the switch bar in form files: what is stored and what comes back.
 
+#include <algorithm>
+
 #include "PackageFixture.h"
 #include "buttons/MVTabControl.h"
 #include "buttons/Switchbar.h"
@@ -62,6 +64,15 @@ TEST_F(TabsFormTest, DeclaredDefaultsStayOutAndTheRestComesBack) {
     EXPECT_EQ(ReadBar->ColSel(), clRed);
     EXPECT_EQ(ReadTabs->BorderStyle(), mbsNone);
     EXPECT_TRUE(ReadTabs->ParentFont());
+}
+
+TEST_F(TabsFormTest, BothUnitsPutTheirClassOnTheMorvanePage) {
+    ClearClassRegistry();
+    MorvanePackage().Register();
+    std::vector<std::string> Names;
+    for (const TClassInfo* Info : PaletteClasses("Morvane")) Names.push_back(Info->Name());
+    for (const char* Name : {"TMVTabControl", "TSwitchbar"})
+        EXPECT_NE(std::find(Names.begin(), Names.end(), Name), Names.end()) << Name;
 }
 
 }  // namespace

@@ -179,6 +179,31 @@ TEST_F(TabLayoutTest, AFontChangeRecomposesTheTabs) {
     EXPECT_EQ(Tabs->Width(), Tabs->Tabs()[0]->Width());
 }
 
+// Icon names are resolved inside the skin folder: `\` separators and another letter case are
+// accepted, a way out through `..` is not; an absolute name is used as it is.
+TEST_F(TabLayoutTest, IconNamesAreResolvedInsideTheSkinFolder) {
+    WriteTabSkins();
+    std::filesystem::create_directories(Dir / "icons");
+    WriteImage("icons/star.png", 12, 12, 0xFFFFFF00);
+    const std::filesystem::path Outside = Dir.parent_path() / (Dir.filename().string() + ".png");
+    WriteImage("../" + Outside.filename().string(), 12, 12, 0xFFFFFF00);
+    TMVTabControl* Tabs = NewTabs();
+    const struct {
+        std::string Name;
+        bool HasIcon;
+    } Cases[] = {{"icons/star.png", true},
+                 {"Icons\\Star.PNG", true},
+                 {"../" + Outside.filename().string(), false},
+                 {Outside.string(), true},
+                 {"icons/none.png", false},
+                 {"", false}};
+    for (const auto& C : Cases) {
+        Tabs->Tabs().Add(C.Name, "Tab");
+        EXPECT_EQ(Tabs->Tabs()[Tabs->Tabs().Count() - 1]->HasIcon(), C.HasIcon) << C.Name;
+    }
+    std::filesystem::remove(Outside);
+}
+
 TEST_F(TabLayoutTest, TheDefaultSkinsLoad) {
     SetCurAppDataDir("");
     TMVTabControl* Tabs = NewTabs();

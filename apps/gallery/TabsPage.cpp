@@ -141,7 +141,8 @@ void BuildSwitchBar(TWinControl& Page) {
         };
     }
     bar->SetPopupMenu(menu);
-    AddNote(*card, "The hover pauses while the menu is open.", NoteX, Top + 52, 220);
+    AddNote(*card, "The hover stays where it was", NoteX, Top + 52, 220);
+    AddNote(*card, "while the menu is open.", NoteX, Top + 70, 220);
 }
 
 }  // namespace

@@ -136,6 +136,11 @@ void TMVWinControl::Paint() {
 void TMVWinControl::ShowImage() {
     TCanvas& Window = Canvas();
     TCanvas& Full = FFullBitmap->Canvas();
+    if (!Window.HandleAllocated()) {
+        // No window to show on: the full-size bitmap still receives the whole image.
+        FBitmap->DrawTo(Full, FBorderWidthH, FBorderWidthV);
+        return;
+    }
     const TPoint Origin = Window.Origin();
     for (const TRect& Part : Window.ClipRegion().Rects()) {
         Full.SetClipRect(OffsetRect(Part, -Origin.X, -Origin.Y));

@@ -3,6 +3,7 @@
 // text, and the entry store's limits.
 
 #include <cstdlib>
+#include <functional>
 
 #include "SwitchbarFixture.h"
 #include "gfx/Canvas.h"
@@ -88,6 +89,29 @@ TEST_F(SwitchbarDrawTest, HoverPressAndSelectionDrawButtonsAndRestoreTheirRows) 
     // Row 2 and row 1 are as before, rows 3 and 4 carry the hover and the selection.
     for (int Y = 0; Y < Bar->ItemTop(3); ++Y)
         for (int X = 0; X < 150; ++X) ASSERT_EQ(Px(X, Y), Plain->Pixel(X, Y)) << X << ", " << Y;
+}
+
+// Incremental changes are shown row by row: after each step the window shows the surface.
+TEST_F(SwitchbarDrawTest, TheWindowShowsEveryIncrementalChange) {
+    AddEntries(6);
+    auto Shown = [&] {
+        const auto Pixels = FormPixels(*Form);
+        for (int Y = 0; Y < 220; ++Y)
+            for (int X = 0; X < 150; ++X)
+                if ((Pixels->Pixel(10 + X, 10 + Y) | 0xFF000000u) != (Px(X, Y) | 0xFF000000u))
+                    return false;
+        return true;
+    };
+    const std::function<void()> Steps[] = {
+        [&] { MoveOver(2); },       [&] { MoveOver(5); },
+        [&] { Input().Press(); },   [&] { MoveOver(3); },
+        [&] { Input().Release(); }, [&] { Bar->SetSelection(6); },
+        [&] { MoveOver(3); },       [&] { Input().MoveTo(*Bar, {1, Middle(3).Y}); },
+    };
+    for (std::size_t I = 0; I < std::size(Steps); ++I) {
+        Steps[I]();
+        EXPECT_TRUE(Shown()) << "after step " << I;
+    }
 }
 
 TEST_F(SwitchbarDrawTest, IconsAndTheSelectionMarkerComeFromTheImageList) {

@@ -22,7 +22,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Skinned buttons", BuildButtonsPage},
         // The same button with a skin set that lacks a piece.
         {"Skin fallback", BuildFallbackPage},
-        {"Tabs and switch bar", BuildTabsPage},
+        {"Tabs", BuildTabsPage},
         {"Progress bars", BuildProgressPage},
         {"Tree check list", BuildTreePage},
         {"Menus, images and hints", BuildMenusPage},

@@ -66,13 +66,6 @@ bool UseDisplay(const TOptions& options) {
 #endif
 }
 
-// The package's units start before the first control is made and stop after the last is gone
-// (declared before the backend's session, so that it ends after it).
-struct TPackageSession {
-    TPackageSession() { MorvanePackage().Load(); }
-    ~TPackageSession() { MorvanePackage().Unload(); }
-};
-
 // A page by its index or, ignoring case, its title.
 int FindPage(const gallery::TGalleryForm& form, const std::string& page) {
     int index = -1;
@@ -114,22 +107,19 @@ void SimulateInput(THeadlessBackend& backend, gallery::TGalleryForm& form) {
     input.TypeText("hello");
 }
 
-// The backend of the run. When the run ends, the forms go with it (Application() owns them),
-// then the pictures they painted with.
-class TBackendSession {
-  public:
-    explicit TBackendSession(std::unique_ptr<IBackend> Backend) { SetBackend(std::move(Backend)); }
-    ~TBackendSession() {
-        ResetBackend();
-        gallery::FreeSkinImages();
-    }
-    TBackendSession(const TBackendSession&) = delete;
-    TBackendSession& operator=(const TBackendSession&) = delete;
+// The pictures the pages paint with, freed when the run ends: declared before the backend's
+// scope, they go after the forms that use them.
+struct TSkinImages {
+    TSkinImages() = default;
+    TSkinImages(const TSkinImages&) = delete;
+    TSkinImages& operator=(const TSkinImages&) = delete;
+    ~TSkinImages() { gallery::FreeSkinImages(); }
 };
 
 int RunGallery(const TOptions& options) {
     const bool display = UseDisplay(options);
-    [[maybe_unused]] TPackageSession package;
+    // The units start before the first control is made and stop after the last is gone.
+    const TPackageScope package;
     std::unique_ptr<IBackend> backend;
     THeadlessBackend* headless = nullptr;
 #ifdef MORVANE_HAS_SDL
@@ -140,7 +130,8 @@ int RunGallery(const TOptions& options) {
         headless = own.get();
         backend = std::move(own);
     }
-    TBackendSession session(std::move(backend));
+    const TSkinImages skins;
+    const TBackendScope session(std::move(backend));
 
     auto* form = new gallery::TGalleryForm(&Application());
     form->ShowPage(FindPage(*form, options.Page));

@@ -149,14 +149,7 @@ TEST_F(ButtonGraphicsTest, AFaceDrawnAgainAfterReloadingShowsTheNewPieces) {
     const TColor32 Before = Face.Pixel(30, 12);
     FreeAllButtonGraphics();
 
-    TBitmap32 Red;
-    Red.SetSize(3, 3);
-    Red.Clear(0xFFFF0000);
-    for (int State = 0; State < ButtonStateCount; ++State)
-        for (const char* Suffix : ButtonSliceSuffixes)
-            SavePNG(Red, (Dir / (std::string("btn_web_") + ButtonStateNames[std::size_t(State)] +
-                                 Suffix + ".png"))
-                             .string());
+    WriteButtonSkinSet(Dir.string(), "web", 0xFFFF0000);
     InitializeButtonGraphics(G);
     ASSERT_TRUE(G.Complete);
     Face.Clear(0);

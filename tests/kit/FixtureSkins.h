@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "buttons/MVButton.h"
 #include "foundation/MVRegistry.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Images.h"
@@ -54,6 +55,16 @@ inline void WriteSolidPNG(const std::string& Path, int W, int H, TColor32 Colour
     TBitmap32 B(W, H);
     B.Clear(Colour);
     SavePNG(B, Path);
+}
+
+// The skinned button's set Style: every piece of every state W × H of one colour.
+inline void WriteButtonSkinSet(const std::string& Dir, const std::string& Style, TColor32 Colour,
+                               int W = 3, int H = 3) {
+    for (int State = 0; State < ButtonStateCount; ++State)
+        for (const char* Suffix : ButtonSliceSuffixes)
+            WriteSolidPNG(
+                Dir + "btn_" + Style + "_" + ButtonStateNames[std::size_t(State)] + Suffix + ".png",
+                W, H, Colour);
 }
 
 // The tree check list's set: the slices of a frame element by slice, and the glyphs.

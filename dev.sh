@@ -77,8 +77,9 @@ case "${1:-}" in
   golden)
     deps
     configure build
-    cmake --build build -j "$JOBS" --target morvane-gallery
-    cmake -DMODE=refresh -DGALLERY=build/apps/gallery/morvane-gallery -DGOLDEN_DIR=tests/golden \
+    cmake --build build -j "$JOBS" --target morvane-gallery golden_picture
+    cmake -DMODE=refresh -DGALLERY=build/apps/gallery/morvane-gallery \
+      -DPICTURE=build/tests/golden/golden_picture -DGOLDEN_DIR=tests/golden \
       -DOUT=build/tests/golden/refresh -DPAGE="${2:-}" -P tests/golden/Golden.cmake
     echo "look at the pictures (git diff --stat tests/golden) before committing them" ;;
   gallery)

@@ -5,8 +5,9 @@
 //   morvane-gallery --page N|TITLE       starts on page N (0-based) or the page of that title
 //   morvane-gallery --simulate           headless: clicks "Click me" and types "hello" into
 //                                        Name before the screenshot, as a user would
-//   morvane-gallery --describe           prints the page titles and where the named controls
-//                                        of the shown page are, in client coordinates
+//   morvane-gallery --describe           prints the page titles, where the shown page's body
+//                                        is and where its named controls are, in client
+//                                        coordinates
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +83,9 @@ int FindPage(const gallery::TGalleryForm& form, const std::string& page) {
 void Describe(const gallery::TGalleryForm& form) {
     for (int i = 0; i < form.PageCount(); ++i)
         std::printf("page %d %s\n", i, form.PageTitle(i).c_str());
+    const gallery::TPageBody& body = form.PageBody(form.PageIndex());
+    const TPoint at = body.ClientToParent({0, 0}, &form);
+    std::printf("body %d %d %d %d\n", at.X, at.Y, body.Width(), body.Height());
     for (int i = 0; i < form.ComponentCount(); ++i) {
         auto* control = dynamic_cast<const TControl*>(form.Components(i));
         if (!control || control->Name().empty() || !control->Showing()) continue;

@@ -3,52 +3,39 @@
 // glyph is a solid colour of its own, at the sizes of the default skins, so that a test can
 // tell from a pixel what was drawn there.
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "buttons/MVButton.h"
 #include "foundation/MVRegistry.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Images.h"
+#include "gui/SettingsFixture.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {
 
-// A fresh temporary folder that is the application-data folder while the object lives; it is
-// removed, and the default folder used again, when the object goes.
+// A scratch folder (gui/SettingsFixture.h) that is the application-data folder while the
+// object lives; the default folder is used again, and the folder removed, when it goes.
 class TScratchAppData {
   public:
-    TScratchAppData() {
-        std::string Pattern =
-            (std::filesystem::temp_directory_path() / "morvane-skins-XXXXXX").string();
-        if (!::mkdtemp(Pattern.data())) throw std::runtime_error("mkdtemp failed");
-        FDir = Pattern + "/";
-        SetCurAppDataDir(FDir);
-    }
-    ~TScratchAppData() {
-        SetCurAppDataDir("");
-        std::error_code Ignored;
-        std::filesystem::remove_all(FDir, Ignored);
-    }
+    TScratchAppData() { SetCurAppDataDir(FFolder.Path()); }
+    ~TScratchAppData() { SetCurAppDataDir(""); }
     TScratchAppData(const TScratchAppData&) = delete;
     TScratchAppData& operator=(const TScratchAppData&) = delete;
 
     // The folder, ending with a separator.
-    const std::string& Dir() const { return FDir; }
+    const std::string& Dir() const { return FFolder.Path(); }
 
     // Copies the default skins whose names start with Prefix ("btn_web_") into the folder.
     void CopyDefaultSkins(const std::string& Prefix) const {
         for (const auto& Entry : std::filesystem::directory_iterator(DefaultAppDataDir()))
             if (Entry.path().filename().string().rfind(Prefix, 0) == 0)
-                std::filesystem::copy_file(Entry.path(),
-                                           std::filesystem::path(FDir) / Entry.path().filename());
+                std::filesystem::copy_file(Entry.path(), Dir() / Entry.path().filename());
     }
 
   private:
-    std::string FDir;
+    testing::TScratchFolder FFolder;
 };
 
 inline void WriteSolidPNG(const std::string& Path, int W, int H, TColor32 Colour) {

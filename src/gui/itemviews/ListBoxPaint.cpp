@@ -58,7 +58,8 @@ void TCustomListBox::PaintRows(TCanvas& C) {
     for (; Index >= 0 && Index < Count(); ++Index) {
         const TRect R = ItemRect(Index);
         if (R.Top >= Want.Bottom) break;
-        if (R.Bottom <= Want.Top) continue;
+        if (R.Bottom <= Want.Top || !Saved.Intersects(OffsetRect(R, C.Origin().X, C.Origin().Y)))
+            continue;
         C.Attach(C.Target(), C.Origin(), Saved);
         C.IntersectClipRect(IntersectRect(R, RowArea()));
         TDrawItemStruct D;

@@ -350,7 +350,9 @@ void TCustomListBox::PlaceScrollBar() {
 }
 
 // The bar shows while the rows are taller than the view; showing or hiding it changes the
-// rows' width, so every row is repainted then.
+// rows' width, so every row is repainted then. Its range and position follow once the changes
+// of the moment are done (a posted message, before any paint and whenever the bar is asked
+// for): adding a hundred thousand rows moves the bar once, not at every row.
 void TCustomListBox::UpdateScrollBar() {
     const bool Needed = MaxTopIndex() > 0;
     if (Needed != FScrollBarShown) {
@@ -360,7 +362,15 @@ void TCustomListBox::UpdateScrollBar() {
         // A narrower view may hold fewer rows: the largest top follows.
         FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
     }
-    if (!FScrollBar || !Needed) return;
+    if (!FScrollBar || !Needed || FScrollBarStale) return;
+    FScrollBarStale = true;
+    if (!HandleAllocated() || !PostMessage(WindowHandle(), CM_SYNCSCROLLBAR)) SyncScrollBar();
+}
+
+void TCustomListBox::SyncScrollBar() const {
+    if (!FScrollBarStale) return;
+    FScrollBarStale = false;
+    if (!FScrollBar || !FScrollBarShown) return;
     const int Page = PageRows();
     const int Max = MaxTopIndex();
     FScrollBar->SetPageSize(0);
@@ -447,6 +457,9 @@ void TCustomListBox::Dispatch(TMessage& Message) {
         case WM_THEMECHANGED:
             TStdControl::Dispatch(Message);
             if (Alive.Alive()) Invalidate();
+            return;
+        case CM_SYNCSCROLLBAR:
+            SyncScrollBar();
             return;
         case WM_SIZE:
             TStdControl::Dispatch(Message);

@@ -55,6 +55,9 @@
 
 namespace morvane {
 
+// Posted by a list box to itself to bring its scroll bar up to date.
+constexpr unsigned CM_SYNCSCROLLBAR = CM_BASE + 0x0400;
+
 class TClassInfo;
 class TEnumNames;
 class TCustomListBox;
@@ -181,8 +184,11 @@ class TCustomListBox : public TStdControl {
     TRect RowArea() const;
     // The rows that fit into the view from TopIndex on (at least 1).
     int PageRows() const;
-    // The vertical scroll bar (shown only while needed).
-    const TScrollBar* ScrollBar() const { return FScrollBar; }
+    // The vertical scroll bar (shown only while needed), brought up to date.
+    const TScrollBar* ScrollBar() const {
+        SyncScrollBar();
+        return FScrollBar;
+    }
 
     TDrawItemEvent OnDrawItem;
     TMeasureItemEvent OnMeasureItem;
@@ -227,6 +233,7 @@ class TCustomListBox : public TStdControl {
     int ViewHeight() const;
     int MaxTopIndex() const;
     void UpdateScrollBar();
+    void SyncScrollBar() const;
     void PlaceScrollBar();
     void ScrollInView(int Index);
     void InvalidateRow(int Index);
@@ -259,7 +266,8 @@ class TCustomListBox : public TStdControl {
     int FCaret = 0;  // the row with the focus rectangle
     int FTopIndex = 0;
     bool FScrollBarShown = false;
-    bool FUpdating = false;  // inside Items.BeginUpdate / EndUpdate
+    mutable bool FScrollBarStale = false;  // its range and position wait for CM_SYNCSCROLLBAR
+    bool FUpdating = false;                // inside Items.BeginUpdate / EndUpdate
     bool FPlacingScrollBar = false;
     int FWheelRest = 0;  // wheel delta short of a notch
     // Mouse tracking.

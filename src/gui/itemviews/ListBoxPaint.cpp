@@ -8,6 +8,7 @@
 namespace morvane {
 
 void TCustomListBox::Paint() {
+    SyncScrollBar();
     TCanvas& C = Canvas();
     PaintFrame(C);
     PaintRows(C);

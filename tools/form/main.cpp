@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormTool.h"
+#include "gui/itemviews/ListBox.h"
 #include "gui/streaming/StandardProperties.h"
 #include "gui/widgets/StdCtrls.h"
 #include "package/MVPackage.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     using namespace morvane;
     RegisterStandardClasses();
     RegisterStdControlClasses();
+    RegisterListBoxClasses();
     TPackage& Package = MorvanePackage();
     Package.Load();
     Package.Register();

@@ -215,6 +215,7 @@ void TCustomListBox::DeleteRow(int Index) {
     else if (FItemIndex > Index)
         --FItemIndex;
     if (FCaret > Index || FCaret >= Count()) FCaret = std::max(0, FCaret - 1);
+    FTopIndex = std::min(FTopIndex, std::max(0, Count() - 1));
     RowsChanged(Index);
 }
 
@@ -246,17 +247,25 @@ void TCustomListBox::SetRowText(int Index, const std::string& S) {
 }
 
 // Every row measured anew, as when the window is made and the strings are added to it again.
+// The rows keep their old heights until each is measured, so that a measuring handler may ask
+// for any row's rectangle (or add and remove rows) meanwhile.
 void TCustomListBox::MeasureAllRows() {
-    FHeights.Clear();
-    FHeights.Reserve(Count());
+    if (FHeights.Count() != Count()) {
+        FHeights.Clear();
+        FHeights.Reserve(Count());
+        for (int I = 0; I < Count(); ++I) FHeights.Append(FItemHeight);
+    }
+    if (FStyle != lbOwnerDrawVariable || !HandleAllocated()) {
+        FHeights.Fill(FStyle == lbStandard ? StandardRowHeight() : FItemHeight);
+        RowsChanged(0);
+        return;
+    }
     const TLiveToken Alive = LiveToken();
     for (int I = 0; I < Count(); ++I) {
         const int Height = RowHeightFor(I);
         if (!Alive.Alive()) return;
-        // A measuring handler that removed rows leaves fewer to measure.
-        if (FHeights.Count() < Count()) FHeights.Append(Height);
+        if (I < FHeights.Count()) FHeights.Set(I, Height);
     }
-    while (FHeights.Count() < Count()) FHeights.Append(FItemHeight);
     RowsChanged(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/itemviews/RowHeights.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace morvane {
@@ -73,7 +74,7 @@ void TRowHeights::Fill(int Height) {
 
 std::int64_t TRowHeights::Top(int Index) const {
     if (FStale) Rebuild();
-    return Prefix(Index);
+    return Prefix(std::clamp(Index, 0, Count()));
 }
 
 int TRowHeights::RowAt(std::int64_t Offset) const {

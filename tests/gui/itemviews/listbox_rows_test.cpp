@@ -89,6 +89,25 @@ TEST_F(ListBoxRowsTest, VariableRowsAreMeasuredOnceWhenAddedAndTheHeightMessageS
     EXPECT_EQ(L.Items().Count(), 4);
 }
 
+// A measuring handler may ask for the rectangle of the row it measures (its width), also while
+// the window is made anew on a scrolled list.
+TEST_F(ListBoxRowsTest, MeasuringMayAskForTheRowsRectangle) {
+    auto& L = MakeList(lbOwnerDrawVariable);
+    std::vector<int> Widths;
+    L.OnMeasureItem = [&](TWinControl*, int Index, int& Height) {
+        Widths.push_back(L.ItemRect(Index).Width());
+        Height = 12;
+    };
+    Fill(L, 30);
+    L.SetTopIndex(20);
+    Widths.clear();
+    L.RecreateWnd();
+    ASSERT_EQ(Widths.size(), 30u);
+    EXPECT_EQ(Widths.front(), 96 - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(L.TopIndex(), 20);
+    EXPECT_EQ(L.ItemRect(21).Top, 14);
+}
+
 // Rows added before the window exists are measured once, when it is made.
 TEST_F(ListBoxRowsTest, RowsAddedWithoutAWindowAreMeasuredWhenItIsMade) {
     TListBox L(F);

@@ -44,6 +44,8 @@ void BuildStandardList(TWinControl& Page) {
     fruit->OnClick = [fruit, chosen](TObject*) {
         chosen->SetCaption("Selected: " + fruit->Items().Strings(fruit->ItemIndex()));
     };
+    fruit->SetItemIndex(fruit->Items().IndexOf("Cherry"));
+    chosen->SetCaption("Selected: Cherry");
     fruit->OnDblClick = [fruit, taken](TObject*) {
         if (fruit->ItemIndex() >= 0)
             taken->SetCaption("Taken: " + fruit->Items().Strings(fruit->ItemIndex()));
@@ -73,7 +75,8 @@ void BuildOwnerDrawnList(TWinControl& Page) {
     rows->Items().BeginUpdate();
     for (int I = 0; I < 100000; ++I) rows->Items().Add("");
     rows->Items().EndUpdate();
-    TLabel* where = AddLabel(*card, "Selected row: none", Padding, kListTop + 340, 300);
+    rows->SetItemIndex(2);
+    TLabel* where = AddLabel(*card, "Selected row: 3", Padding, kListTop + 340, 300);
     where->SetName("ManyRowsTop");
     rows->OnClick = [rows, where](TObject*) {
         where->SetCaption(Format("Selected row: %d", rows->ItemIndex() + 1));

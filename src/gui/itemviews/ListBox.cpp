@@ -169,7 +169,7 @@ int TCustomListBox::SortedPlace(const std::string& S) const {
 }
 
 int TCustomListBox::StandardRowHeight() const {
-    return std::max(1, FMeasure.TextHeight("Wq"));
+    return FStandardHeight > 0 ? FStandardHeight : std::max(1, FMeasure.TextHeight("Wq"));
 }
 
 // Variable rows are measured while the window exists (else when it is made); the others follow
@@ -287,9 +287,15 @@ void TCustomListBox::RowsChanged(int FirstChanged) {
 
 bool TCustomListBox::SetRowHeight(int Index, int Height) {
     if (Height < 1 || Height > kMaxRowHeight) return false;
-    if (FStyle != lbOwnerDrawVariable) {
+    if (FStyle == lbStandard) {
+        FStandardHeight = Height;
+        FHeights.Fill(Height);
+        RowsChanged(0);
+        return true;
+    }
+    if (FStyle == lbOwnerDrawFixed) {
         FItemHeight = Height;
-        if (FStyle == lbOwnerDrawFixed) FHeights.Fill(Height);
+        FHeights.Fill(Height);
         RowsChanged(0);
         return true;
     }
@@ -456,6 +462,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
             TStdControl::Dispatch(Message);
             if (!Alive.Alive()) return;
             FMeasure.SetFont(Font());
+            FStandardHeight = 0;
             if (FStyle == lbStandard) MeasureAllRows();
             return;
         case CM_ENABLEDCHANGED:

@@ -10,7 +10,13 @@
 // when the window is re-created. Standard rows are as high as the font's text, owner-drawn
 // fixed rows ItemHeight high; owner-drawn variable rows are measured once each: when added
 // while the window exists, and all of them again whenever the window is (re-)created.
-// LB_SETITEMHEIGHT sets one row's height (a fixed list: every row's); it does not measure.
+// LB_SETITEMHEIGHT sets one row's height (a fixed list: ItemHeight; a standard list: every
+// row's until the font changes); it does not measure.
+//
+// Messages. The LB_ messages of Messages.h work as usual. Strings travel as UTF-8:
+// LB_ADDSTRING and LB_INSERTSTRING take a NUL-terminated const char* in LParam, LB_GETTEXT a
+// std::string* to fill; LB_GETITEMRECT fills the TRect* in LParam; LB_GETITEMDATA and
+// LB_SETITEMDATA read and write the row's object. Indexes outside the rows answer LB_ERR.
 //
 // Owner drawing. Every row is measured through CN_MEASUREITEM and painted through CN_DRAWITEM,
 // both through WndProc with a TMeasureItemStruct / TDrawItemStruct in LParam, as a parent
@@ -260,6 +266,7 @@ class TCustomListBox : public TStdControl {
     TScrollBar* FScrollBar = nullptr;  // owned; cleared should anyone else free it
     TListBoxStyle FStyle = lbStandard;
     int FItemHeight = 16;
+    int FStandardHeight = 0;  // standard rows' height set by LB_SETITEMHEIGHT; 0: the font's
     bool FSorted = false;
     TBorderStyle FBorderStyle = bsSingle;
     int FItemIndex = -1;

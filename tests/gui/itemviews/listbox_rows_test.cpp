@@ -238,6 +238,13 @@ TEST_F(ListBoxRowsTest, ItemsAndSelectionSurviveTheWindowMadeAnew) {
     TCanvas Measure;
     Measure.SetFont(L.Font());
     EXPECT_EQ(L.ItemRect(0).Height(), Measure.TextHeight("Wq"));
+    // The height message sets every standard row's height, until the font changes.
+    EXPECT_EQ(L.Perform(LB_SETITEMHEIGHT, 0, 30), 0);
+    EXPECT_EQ(L.ItemRect(1), Bounds(2, 32, 96, 30));
+    EXPECT_EQ(L.ItemHeight(), 10);
+    L.Font().SetSize(12);
+    Measure.SetFont(L.Font());
+    EXPECT_EQ(L.ItemRect(1).Height(), Measure.TextHeight("Wq"));
 }
 
 }  // namespace

@@ -191,6 +191,25 @@ TEST_F(ListBoxInputTest, DoubleClickOrderAndAPressBelowTheRows) {
     EXPECT_EQ(Events, (std::vector<std::string>{"down", "up"}));
 }
 
+// OnKeyDown comes first and may take the key; the move and its OnClick follow, then OnKeyUp.
+TEST_F(ListBoxInputTest, KeyEventsComeAroundTheMove) {
+    auto& L = MakeLong();
+    L.SetFocus();
+    L.SetItemIndex(4);
+    L.OnKeyDown = [this](TObject*, int& Key, TShiftState) {
+        Events.push_back("keydown " + std::to_string(Key));
+        if (Key == VK_HOME) Key = 0;
+    };
+    L.OnKeyUp = [this](TObject*, int& Key, TShiftState) {
+        Events.push_back("keyup " + std::to_string(Key));
+    };
+    Input().PressKey(VK_DOWN);
+    Input().PressKey(VK_HOME);
+    EXPECT_EQ(L.ItemIndex(), 5);
+    EXPECT_EQ(Events, (std::vector<std::string>{"keydown 40", "click 5", "keyup 40", "keydown 36",
+                                                "keyup 36"}));
+}
+
 // The scroll bar's own input moves the list.
 TEST_F(ListBoxInputTest, TheScrollBarScrollsTheRows) {
     auto& L = MakeLong();

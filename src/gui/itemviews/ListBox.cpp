@@ -151,7 +151,8 @@ void TCustomListBox::SetTopIndex(int Value) {
     if (Top == FTopIndex) return;
     FTopIndex = Top;
     UpdateScrollBar();
-    if (HandleAllocated()) InvalidateClientRect(RowArea(), false);
+    // Scrolled to the end, the rows may leave room below the last one: it is erased.
+    if (HandleAllocated()) InvalidateClientRect(RowArea(), true);
 }
 
 void TCustomListBox::Clear() {
@@ -467,6 +468,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
             return;
         case CM_ENABLEDCHANGED:
             if (!Enabled()) EndTracking();
+            if (!Alive.Alive()) return;
             TStdControl::Dispatch(Message);
             if (Alive.Alive()) Invalidate();
             return;

@@ -29,6 +29,16 @@ TEST_F(ListBoxPaintTest, TheLibrarysEraseFillsWhatTheRowsLeave) {
     EXPECT_EQ(PixelAt(L, {20, 99}), Rgb(clYellow));
     L.Clear();
     EXPECT_EQ(PixelAt(L, {20, 5}), Rgb(clYellow));
+    // Scrolled to its end, a list of uneven rows leaves room below the last one: erased too.
+    L.SetStyle(lbOwnerDrawVariable);
+    L.OnMeasureItem = [](TWinControl*, int Index, int& H) { H = Index % 2 ? 40 : 30; };
+    Fill(L, 6);  // 210 pixels of rows; at the end, rows 4 and 5 fill 70 of the 98
+    L.SetTopIndex(0);
+    PumpIdle();
+    L.SetTopIndex(100);
+    EXPECT_EQ(L.TopIndex(), 4);
+    EXPECT_EQ(PixelAt(L, {20, 60}), Rgb(clBlue));
+    EXPECT_EQ(PixelAt(L, {20, 90}), Rgb(clYellow));
 }
 
 // A descendant that erases only below the last row (rows paint themselves wholly) and takes

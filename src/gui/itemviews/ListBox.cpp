@@ -133,6 +133,13 @@ void TCustomListBox::SetSorted(bool Value) {
             }
 }
 
+void TCustomListBox::SetTabWidth(int Value) {
+    if (Value < 0) throw EInvalidArgument("A list box's TabWidth cannot be negative");
+    if (FTabWidth == Value) return;
+    FTabWidth = Value;
+    if (HandleAllocated() && FStyle == lbStandard) InvalidateClientRect(RowArea(), false);
+}
+
 void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
     if (Value != bsNone && Value != bsSingle)
         throw EInvalidArgument("A list box's border is bsNone or bsSingle");

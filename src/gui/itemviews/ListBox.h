@@ -167,6 +167,11 @@ class TCustomListBox : public TStdControl {
     bool Sorted() const { return FSorted; }
     // Turning it on sorts the rows (with their objects) and measures them again.
     void SetSorted(bool Value);
+    // Where a standard row's tab characters stop: every TabWidth dialog units (a quarter of the
+    // font's average character width each), or every 32 units with 0. Negative values raise
+    // EInvalidArgument.
+    int TabWidth() const { return FTabWidth; }
+    void SetTabWidth(int Value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     // bsNone or bsSingle; other values raise EInvalidArgument.
     void SetBorderStyle(TBorderStyle Value);
@@ -259,6 +264,7 @@ class TCustomListBox : public TStdControl {
     void PaintRows(TCanvas& C);
     TOwnerDrawState RowState(int Index) const;
     void CNDrawItem(TMessage& Message);
+    void DrawTabbedText(TCanvas& C, const std::string& Text, const TRect& Rect);
 
     std::unique_ptr<TListBoxStrings> FItems;
     std::vector<TRow> FRows;
@@ -266,6 +272,7 @@ class TCustomListBox : public TStdControl {
     TScrollBar* FScrollBar = nullptr;  // owned; cleared should anyone else free it
     TListBoxStyle FStyle = lbStandard;
     int FItemHeight = 16;
+    int FTabWidth = 0;
     int FStandardHeight = 0;  // standard rows' height set by LB_SETITEMHEIGHT; 0: the font's
     bool FSorted = false;
     TBorderStyle FBorderStyle = bsSingle;

@@ -109,10 +109,33 @@ void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Stat
     TCanvas& C = Canvas();
     C.FillRect(Rect);
     if (Index >= Count()) return;
-    TRect Text = Rect;
-    Text.Left += 2;
     C.SetBkMode(TRANSPARENT);
-    C.DrawText(FRows[std::size_t(Index)].Text, Text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawTabbedText(C, FRows[std::size_t(Index)].Text, Rect);
+}
+
+// The text 2 pixels in, centred in the row's height, each tab going on to the next stop.
+void TCustomListBox::DrawTabbedText(TCanvas& C, const std::string& Text, const TRect& Rect) {
+    const int Y = Rect.Top + (Rect.Height() - C.TextHeight("Wq")) / 2;
+    const int Left = Rect.Left + 2;
+    if (Text.find('\t') == std::string::npos) {
+        C.TextOut(Left, Y, Text);
+        return;
+    }
+    const int Average = std::max(
+        1, (C.TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2);
+    const int Stop = std::max(1, (FTabWidth > 0 ? FTabWidth : 32) * Average / 4);
+    int X = Left;
+    std::size_t From = 0;
+    while (true) {
+        const std::size_t Tab = Text.find('\t', From);
+        const std::string_view Piece = std::string_view(Text).substr(
+            From, Tab == std::string::npos ? std::string::npos : Tab - From);
+        C.TextOut(X, Y, Piece);
+        if (Tab == std::string::npos) return;
+        X += C.TextWidth(Piece);
+        X = Left + ((X - Left) / Stop + 1) * Stop;
+        From = Tab + 1;
+    }
 }
 
 void TCustomListBox::MeasureItem(int Index, int& Height) {

@@ -42,6 +42,7 @@ const TClassInfo& TListBox::ClassInfo() {
             prop::Enum("Style", &C::Style, &C::SetStyle, lbStandard),
             prop::Int("ItemHeight", &C::ItemHeight, &C::SetItemHeight, 16),
             prop::Bool("Sorted", &C::Sorted, &C::SetSorted, false),
+            prop::Int("TabWidth", &C::TabWidth, &C::SetTabWidth, 0),
             prop::Strings("Items", static_cast<const TStrings& (C::*)() const>(&C::Items),
                           &C::SetItems, prop::EmptyByDefault),
             prop::Event("OnDrawItem", &C::OnDrawItem),

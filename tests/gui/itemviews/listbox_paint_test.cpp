@@ -158,6 +158,19 @@ TEST_F(ListBoxPaintTest, ClassicAndThemedFramesAndTheThemeSwitchRepaints) {
     EXPECT_EQ(PixelAt(L, {1, 50}), Rgb(L.Color()));
 }
 
+// Tabs in a standard row go on to the next stop, TabWidth dialog units apart.
+TEST_F(ListBoxPaintTest, StandardRowsExpandTabsAtTabWidth) {
+    auto& L = Make<TListBox>(Bounds(10, 10, 300, 60));
+    L.Items().Add("a\tW");
+    const TRect Row = L.ItemRect(0);
+    L.SetTabWidth(16);
+    const int Near = InkBox(L, Row).Right;
+    L.SetTabWidth(64);
+    const int Far = InkBox(L, Row).Right;
+    EXPECT_GT(Far - Near, 40);  // 48 dialog units: about 12 average characters
+    EXPECT_THROW(L.SetTabWidth(-1), EInvalidArgument);
+}
+
 class ListBoxFormTest : public FormsTest {
   protected:
     void SetUp() override {
@@ -178,6 +191,7 @@ TEST_F(ListBoxFormTest, EveryPublishedPropertyReadsBackExactly) {
     Style = lbOwnerDrawVariable
     ItemHeight = 21
     Sorted = True
+    TabWidth = 12
     Items = (
       'pear'
       'Apple'
@@ -191,6 +205,7 @@ end
     EXPECT_EQ(L->Style(), lbOwnerDrawVariable);
     EXPECT_EQ(L->ItemHeight(), 21);
     EXPECT_TRUE(L->Sorted());
+    EXPECT_EQ(L->TabWidth(), 12);
     EXPECT_EQ(L->BorderStyle(), bsNone);
     ASSERT_EQ(L->Items().Count(), 3);
     EXPECT_EQ(L->Items().Strings(0), "Apple");
@@ -205,8 +220,8 @@ end
     Fresh->SetName("M");
     Fresh->SetParent(&Form);
     const std::string All = WriteComponent(Form).substr(WriteComponent(Form).find("object M"));
-    for (const char* Default : {"Style", "ItemHeight", "Sorted", "Items", "BorderStyle", "Color",
-                                "TabStop", "ParentColor"})
+    for (const char* Default : {"Style", "ItemHeight", "Sorted", "Items", "BorderStyle", "TabWidth",
+                                "Color", "TabStop", "ParentColor"})
         EXPECT_THAT(All, ::testing::Not(::testing::HasSubstr(Default))) << Default;
 }
 

@@ -210,6 +210,31 @@ TEST_F(ListBoxInputTest, KeyEventsComeAroundTheMove) {
                                                 "keyup 36"}));
 }
 
+// Handlers may free the list box: on OnClick after a release and after a key, on OnDblClick.
+TEST_F(ListBoxInputTest, HandlersMayFreeTheListBox) {
+    for (int Way = 0; Way < 3; ++Way) {
+        auto& L = MakeLong();
+        const TLiveToken Alive = L.LiveToken();
+        TListBox* Doomed = &L;
+        const TPoint Row3 = RowPoint(L, 3);
+        auto Free = [Doomed](TObject*) { delete Doomed; };
+        if (Way == 2)
+            L.OnDblClick = Free;
+        else
+            L.OnClick = Free;
+        if (Way == 0) {
+            Input().Click(L, Row3);
+        } else if (Way == 1) {
+            L.SetFocus();
+            Input().PressKey(VK_DOWN);
+        } else {
+            Input().DoubleClick(L, Row3);
+        }
+        EXPECT_FALSE(Alive.Alive()) << Way;
+        AdvanceTime(200);
+    }
+}
+
 // The scroll bar's own input moves the list.
 TEST_F(ListBoxInputTest, TheScrollBarScrollsTheRows) {
     auto& L = MakeLong();

@@ -67,6 +67,8 @@ class TSdlWindow final : public INativeWindow {
     void ApplyBounds(const TRect& outer);
     void EnsureTexture(int width, int height);
     void Render();
+    // Copies the damaged part of the back buffer into the window surface and shows just that.
+    void PresentToSurface(const TBitmap32& backBuffer, const TRegion& damage);
     // Made at the first showing, when the window has its size.
     void CreateRenderer();
 
@@ -80,6 +82,8 @@ class TSdlWindow final : public INativeWindow {
     int FTextureWidth = 0;
     int FTextureHeight = 0;
     bool FHasPicture = false;
+    bool FUseSurface = false;         // presenting through the window surface, no renderer
+    SDL_Surface* FSurface = nullptr;  // the window surface last drawn into (SDL owns it)
     bool FVisible = false;
     bool FEnabled = true;
     bool FHostActive = false;

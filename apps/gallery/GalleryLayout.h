@@ -41,6 +41,10 @@ class TCard : public TCustomPanel {
 
   private:
     std::string FTitle;
+    // The rounded background as last drawn, for this size and these two colours.
+    TBitmap32 FBackground;
+    TColor32 FBackgroundBehind = 0;
+    TColor32 FBackgroundFill = 0;
 };
 
 TCard* AddCard(TWinControl& Parent, const std::string& Title, int X, int Y, int W, int H);

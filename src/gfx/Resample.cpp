@@ -239,6 +239,25 @@ TWide Premultiplied(TColor32 p) {
             std::int32_t((p >> 16) & 0xFF) * pa, pa * 255};
 }
 
+// The row loops of both passes: SSE2 has no 32-bit multiply, so where the processor has AVX2 a
+// build of each for it runs instead (chosen at load time). The arithmetic is the same.
+#if defined(__x86_64__) && defined(__ELF__)
+#define MV_CLONES_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define MV_CLONES_FOR_AVX2
+#endif
+
+// acc[x] += weight × src[x] over a row, channel by channel.
+MV_CLONES_FOR_AVX2
+void AccumulateRow(TWide* acc, const TWide* src, std::int32_t weight, std::size_t count) {
+    for (std::size_t x = 0; x < count; ++x) {
+        acc[x].B += weight * src[x].B;
+        acc[x].G += weight * src[x].G;
+        acc[x].R += weight * src[x].R;
+        acc[x].A += weight * src[x].A;
+    }
+}
+
 constexpr std::int64_t kAlphaScale = std::int64_t(255) * kWeightOne;
 
 TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int64_t a) {
@@ -254,6 +273,33 @@ TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int6
         return TColor32(std::clamp(double(c) * scale + 0.5, 0.0, 255.0));
     };
     return (TColor32(alpha) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+}
+
+// One row of the horizontal pass: line holds the premultiplied source row, indexed by source x.
+MV_CLONES_FOR_AVX2
+void FilterRow(TWide* dst, const TWide* line, const TAxisWeights& hor, int outW) {
+    constexpr std::int32_t kHalf = kWeightOne / 2;
+    for (int k = 0; k < outW; ++k) {
+        const int* w = hor.WeightsOf(k);
+        const TWide* s = line + hor.First[k];
+        std::int32_t b = 0, g = 0, r = 0, a = 0;
+        for (int t = 0, n = hor.Count(k); t < n; ++t) {
+            b += w[t] * s[t].B;
+            g += w[t] * s[t].G;
+            r += w[t] * s[t].R;
+            a += w[t] * s[t].A;
+        }
+        dst[k] = {(b + kHalf) >> kWeightBits, (g + kHalf) >> kWeightBits,
+                  (r + kHalf) >> kWeightBits, (a + kHalf) >> kWeightBits};
+    }
+}
+
+MV_CLONES_FOR_AVX2
+void UnpremultiplyRow(TColor32* out, const TWide* sum, std::int64_t unit, int outW) {
+    for (int x = 0; x < outW; ++x) {
+        const TWide& p = sum[x];
+        out[x] = Unpremultiply(p.B * unit, p.G * unit, p.R * unit, p.A * unit);
+    }
 }
 
 }  // namespace
@@ -314,7 +360,6 @@ void StretchRows(const TBitmap32& source, const TRect& srcRect, const TRect& dst
     }
     std::vector<TWide> rows(std::size_t(rowHi - rowLo) * std::size_t(outW));
     std::vector<TWide> line(std::size_t(area.Width()));
-    constexpr std::int32_t kHalf = kWeightOne / 2;
     for (int sy = rowLo; sy < rowHi; ++sy) {
         // Premultiplied once per source pixel; every term then fits 32 bits (weights of one
         // position sum to kWeightOne, their positive part stays below twice that).
@@ -326,19 +371,7 @@ void StretchRows(const TBitmap32& source, const TRect& srcRect, const TRect& dst
         }
         for (int x = 0; x < area.Width(); ++x)
             line[std::size_t(x)] = Premultiplied(src[area.Left + x]);
-        for (int k = 0; k < outW; ++k) {
-            const int* w = hor.WeightsOf(k);
-            const TWide* s = line.data() + (hor.First[k] - area.Left);
-            std::int32_t b = 0, g = 0, r = 0, a = 0;
-            for (int t = 0, n = hor.Count(k); t < n; ++t) {
-                b += w[t] * s[t].B;
-                g += w[t] * s[t].G;
-                r += w[t] * s[t].R;
-                a += w[t] * s[t].A;
-            }
-            dst[k] = {(b + kHalf) >> kWeightBits, (g + kHalf) >> kWeightBits,
-                      (r + kHalf) >> kWeightBits, (a + kHalf) >> kWeightBits};
-        }
+        FilterRow(dst, line.data() - area.Left, hor, outW);
     }
 
     // Vertical pass, a whole row at a time (the same bounds keep it in 32 bits), then back to
@@ -350,24 +383,14 @@ void StretchRows(const TBitmap32& source, const TRect& srcRect, const TRect& dst
         if (scaleY) {
             std::fill(acc.begin(), acc.end(), TWide{});
             const int* w = ver.WeightsOf(k);
-            for (int t = 0, n = ver.Count(k); t < n; ++t) {
-                const TWide* src = first + std::size_t(t) * std::size_t(outW);
-                const std::int32_t wt = w[t];
-                for (std::size_t x = 0; x < acc.size(); ++x) {
-                    acc[x].B += wt * src[x].B;
-                    acc[x].G += wt * src[x].G;
-                    acc[x].R += wt * src[x].R;
-                    acc[x].A += wt * src[x].A;
-                }
-            }
+            for (int t = 0, n = ver.Count(k); t < n; ++t)
+                AccumulateRow(acc.data(), first + std::size_t(t) * std::size_t(outW), w[t],
+                              acc.size());
         } else {
             sum = first;
         }
         const std::int64_t unit = scaleY ? 1 : kWeightOne;
-        for (int x = 0; x < outW; ++x) {
-            const TWide& p = sum[x];
-            out[std::size_t(x)] = Unpremultiply(p.B * unit, p.G * unit, p.R * unit, p.A * unit);
-        }
+        UnpremultiplyRow(out.data(), sum, unit, outW);
         sink(k, out.data());
     }
 }

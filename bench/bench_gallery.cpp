@@ -47,7 +47,9 @@ void BM_GalleryFrame(benchmark::State& State) {
         benchmark::DoNotOptimize(G.Form->BackBuffer().Bits());
     }
 }
-BENCHMARK(BM_GalleryFrame)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryFrame)
+    ->DenseRange(0, int(gallery::GalleryPages().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

@@ -32,7 +32,9 @@ TColor32 Premultiplied(TColor32 c) {
     return (a << 24) | (ch((c >> 16) & 0xFF) << 16) | (ch((c >> 8) & 0xFF) << 8) | ch(c & 0xFF);
 }
 
-TColor32 SourcePixel(int x, int y) {
+// Arg 2 gives the source an alpha that changes from pixel to pixel.
+TColor32 SourcePixel(const benchmark::State& state, int x, int y) {
+    if (state.range(0) == 2) return Color32(x & 0xFF, y & 0xFF, 90, (x * 7 + y * 3) & 0xFF);
     return Color32(x & 0xFF, y & 0xFF, 90, 128);
 }
 
@@ -58,7 +60,7 @@ void FillMemset(benchmark::State& state) {
     }
 }
 
-// Arg 0: an opaque target; arg 1: a half-transparent one.
+// Arg 0: an opaque target; args 1 and 2: a half-transparent one.
 TColor32 BlendBackground(const benchmark::State& state) {
     return state.range(0) == 0 ? 0xFF204060 : 0x80204060;
 }
@@ -66,7 +68,7 @@ TColor32 BlendBackground(const benchmark::State& state) {
 void BlendOurs(benchmark::State& state) {
     TBitmap32 source(kW, kH), target(kW, kH);
     for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) source.SetPixel(x, y, SourcePixel(x, y));
+        for (int x = 0; x < kW; ++x) source.SetPixel(x, y, SourcePixel(state, x, y));
     source.SetDrawMode(dmBlend);
     for (auto _ : state) {
         state.PauseTiming();
@@ -80,7 +82,7 @@ void BlendOurs(benchmark::State& state) {
 void BlendPixman(benchmark::State& state) {
     TBitmap32 source(kW, kH), target(kW, kH);
     for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) source.SetPixel(x, y, Premultiplied(SourcePixel(x, y)));
+        for (int x = 0; x < kW; ++x) source.SetPixel(x, y, Premultiplied(SourcePixel(state, x, y)));
     pixman_image_t* src = PixmanOver(source);
     pixman_image_t* dst = PixmanOver(target);
     for (auto _ : state) {
@@ -213,9 +215,10 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 void Register() {
     benchmark::RegisterBenchmark("fill_1080p/ours", FillOurs);
     benchmark::RegisterBenchmark("fill_1080p/reference", FillMemset);
-    for (int background : {0, 1}) {
-        const std::string name =
-            background == 0 ? "blend_1080p_opaque_target" : "blend_1080p_translucent_target";
+    for (int background : {0, 1, 2}) {
+        const char* const names[] = {"blend_1080p_opaque_target", "blend_1080p_translucent_target",
+                                     "blend_1080p_translucent_target_mixed_alpha"};
+        const std::string name = names[background];
         benchmark::RegisterBenchmark((name + "/ours").c_str(), BlendOurs)->Arg(background);
         benchmark::RegisterBenchmark((name + "/reference").c_str(), BlendPixman)->Arg(background);
     }

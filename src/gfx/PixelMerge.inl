@@ -28,7 +28,12 @@ inline typename O::V Merge(typename O::V f, typename O::V b, typename O::V maste
     const V tl = O::Add16(O::Add16(O::Mul16(fl, fal), O::Mul16(bl, bwl)), O::Shr16(ral, 1));
     const V th = O::Add16(O::Add16(O::Mul16(fh, fah), O::Mul16(bh, bwh)), O::Shr16(rah, 1));
     // The result alphas, one per 32-bit pixel, index the reciprocal table.
-    const V recip = O::Gather(kAlphaReciprocals.data(), O::Shr32(O::PackU(ral, rah), 24));
+    // Where the whole group has one result alpha (a region of even translucency) one look-up
+    // serves it.
+    const V index = O::Shr32(O::PackU(ral, rah), 24);
+    const V recip = O::EqualBytes(index, O::Broadcast0(index)) == O::kAllBytes
+                        ? O::Set32(int(kAlphaReciprocals[O::First(index)]))
+                        : O::Gather(kAlphaReciprocals.data(), index);
     const V rl = O::UnpackLo32(recip, recip), rh = O::UnpackHi32(recip, recip);
     V ql = O::MulHi16(tl, rl), qh = O::MulHi16(th, rh);
     const V one = O::Set16(1);

@@ -54,6 +54,8 @@ struct TSse2 {
         return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
     }
     static constexpr unsigned kAllBytes = 0xFFFFu;
+    static V Broadcast0(V v) { return _mm_shuffle_epi32(v, 0); }
+    static unsigned First(V v) { return unsigned(_mm_cvtsi128_si32(v)); }
     static V Gather(const std::uint32_t* table, V index) {
         alignas(16) std::uint32_t i[4];
         _mm_store_si128(reinterpret_cast<V*>(i), index);
@@ -118,6 +120,8 @@ struct TAvx2 {
         return unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
     }
     static constexpr unsigned kAllBytes = 0xFFFFFFFFu;
+    static V Broadcast0(V v) { return _mm256_broadcastd_epi32(_mm256_castsi256_si128(v)); }
+    static unsigned First(V v) { return unsigned(_mm256_cvtsi256_si32(v)); }
     static V Gather(const std::uint32_t* table, V index) {
         return _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index, 4);
     }

@@ -56,6 +56,8 @@ class TSdlWindow final : public INativeWindow {
     void ApplyRestoredBounds();
     // Shows the last presented picture again; false when there is none and the host must paint.
     bool Redraw();
+    // Whether pictures go through the window surface rather than a renderer's texture.
+    bool PresentsThroughSurface() const { return FUseSurface; }
     // The renderer lost its textures: the next Present uploads everything.
     void DropTexture();
     // Turns a wheel movement in notches (fractions for precise devices) into whole units of 120.

@@ -157,6 +157,7 @@ const bool kHasAvx2 = [] {
 }  // namespace
 
 void FillPixels(TColor32* dst, std::size_t count, TColor32 c) {
+    if (count == 0) return;  // an empty bitmap may have no storage at all
     if ((c & 0xFFu) * 0x01010101u == c) {
         std::memset(dst, int(c & 0xFFu), count * sizeof(TColor32));
         return;

@@ -63,6 +63,7 @@ TEST(PixelRows, MergeColorEqualsMergeRegOverEveryBackground) {
 }
 
 TEST(PixelRows, FillPixelsWritesExactlyTheSpan) {
+    FillPixels(nullptr, 0, 0x12345678u);  // the storage of an empty bitmap
     for (std::size_t count : {0u, 1u, 3u, 7u, 8u, 9u, 1023u, 1024u, 5000u})
         for (TColor32 c : {0x12345678u, 0xABABABABu, 0u}) {
             std::vector<TColor32> row(count + 2, 0xDEADBEEFu);

@@ -3,6 +3,7 @@
 #include "package/MVPackage.h"
 
 #include "buttons/MVButton.h"
+#include "buttons/NonThemedSpeedButton.h"
 #include "panels/ALProgressBar.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
@@ -14,6 +15,7 @@ struct TMorvanePackage : TPackage {
     TMorvanePackage() : TPackage("Morvane", MorvaneUnitOrder()) {
         AddUnit(ALProgressBarUnit());
         AddUnit(MVButtonUnit());
+        AddUnit(NonThemedSpeedButtonUnit());
         AddUnit(ModernTreeCheckListUnit());
     }
 };

@@ -3,6 +3,7 @@
 #include "package/MVPackage.h"
 
 #include "buttons/MVButton.h"
+#include "buttons/NonThemedSpeedButton.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/MVApplicationHeader.h"
@@ -25,6 +26,7 @@ struct TMorvanePackage : TPackage {
         AddUnit(MVApplicationHeaderUnit());
         AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());
+        AddUnit(NonThemedSpeedButtonUnit());
         AddUnit(ModernTreeCheckListUnit());
         AddUnit(ControlHelperUnit());
         AddUnit(ControlPlacementUnit());

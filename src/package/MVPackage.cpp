@@ -6,8 +6,11 @@
 #include "buttons/NonThemedSpeedButton.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
+#include "panels/FolderBar.h"
 #include "panels/MVApplicationHeader.h"
+#include "panels/MVGroupBox.h"
 #include "panels/MVPNGImage.h"
+#include "panels/TransparentGroupBox.h"
 #include "panels/WizardHeader.h"
 #include "persistence/ControlHelper.h"
 #include "persistence/ControlPlacement.h"
@@ -28,6 +31,9 @@ struct TMorvanePackage : TPackage {
         AddUnit(MVButtonUnit());
         AddUnit(NonThemedSpeedButtonUnit());
         AddUnit(ModernTreeCheckListUnit());
+        AddUnit(FolderBarUnit());
+        AddUnit(MVGroupBoxUnit());
+        AddUnit(TransparentGroupBoxUnit());
         AddUnit(ControlHelperUnit());
         AddUnit(ControlPlacementUnit());
         AddUnit(ListViewHelperUnit());

@@ -1,0 +1,45 @@
+#pragma once
+// FolderBarTest: a shown form with the package loaded, for the folder bar, the group box and
+// the transparent group box, and helpers that find what was drawn on a plain background.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "buttons/NonThemedSpeedButton.h"
+#include "buttons/SmallControlsFixture.h"
+#include "foundation/MVColorMixer.h"
+#include "gfx/Color32.h"
+#include "panels/FolderBar.h"
+
+namespace morvane {
+
+class FolderBarTest : public SmallControlsTest {
+  protected:
+    // A folder bar on the form, painted.
+    TFolderBar& MakeBar(int W = 200, TAppInterfaceStyle Style = aisApp) {
+        auto& Bar = Make<TFolderBar>(Bounds(10, 10, W, 23));
+        Bar.SetStyle(Style);
+        PumpIdle();
+        return Bar;
+    }
+};
+
+// The bounding box of the pixels of B in R that differ from Background (empty when none).
+inline TRect DrawnBox(const TBitmap32& B, const TRect& R, TColor32 Background) {
+    TRect Box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int Y = std::max(R.Top, 0); Y < std::min(R.Bottom, B.Height()); ++Y)
+        for (int X = std::max(R.Left, 0); X < std::min(R.Right, B.Width()); ++X)
+            if (B.Pixel(X, Y) != Background)
+                Box = {std::min(Box.Left, X), std::min(Box.Top, Y), std::max(Box.Right, X + 1),
+                       std::max(Box.Bottom, Y + 1)};
+    return Box.Left > Box.Right ? TRect{} : Box;
+}
+
+// The whole bar's drawn box over its dark background (for bars drawn without the ramp).
+inline TRect DrawnOnBar(const TFolderBar& Bar, const TRect& R) {
+    return DrawnBox(Bar.Image().Bitmap32(), R, Color32(Bar.ColorDark()));
+}
+
+}  // namespace morvane

@@ -14,6 +14,7 @@ void BuildViewsPage(TPageBody& Page);
 void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
 void BuildHeadersPage(TPageBody& Page);
+void BuildPanelsPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -28,6 +29,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Checks and tracks", BuildChecksPage},
         {"Spin and page controls", BuildSpinPage},
         {"Headers and pictures", BuildHeadersPage},
+        {"Folder bars and group boxes", BuildPanelsPage},
     };
 }
 

@@ -316,8 +316,7 @@ TEST_F(FolderBarTest, LoadsWithTheHeightOfItsStyle) {
 TEST_F(FolderBarTest, IsOnTheMorvanePage) {
     MorvanePackage().Register();
     const auto Classes = PaletteClasses("Morvane");
-    EXPECT_NE(std::find(Classes.begin(), Classes.end(), &ClassInfoOf<TFolderBar>()),
-              Classes.end());
+    EXPECT_NE(std::find(Classes.begin(), Classes.end(), &ClassInfoOf<TFolderBar>()), Classes.end());
 }
 
 }  // namespace

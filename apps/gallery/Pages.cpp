@@ -8,6 +8,7 @@ void BuildStandardPage(TPageBody& Page);
 void BuildButtonsPage(TPageBody& Page);
 void BuildFallbackPage(TPageBody& Page);
 void BuildProgressPage(TPageBody& Page);
+void BuildTabsPage(TPageBody& Page);
 void BuildTreePage(TPageBody& Page);
 void BuildMenusPage(TPageBody& Page);
 void BuildViewsPage(TPageBody& Page);
@@ -22,6 +23,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Skinned buttons", BuildButtonsPage},
         // The same button with a skin set that lacks a piece.
         {"Skin fallback", BuildFallbackPage},
+        {"Tabs", BuildTabsPage},
         {"Progress bars", BuildProgressPage},
         {"Tree check list", BuildTreePage},
         {"Menus, images and hints", BuildMenusPage},

@@ -3,7 +3,9 @@
 #include "package/MVPackage.h"
 
 #include "buttons/MVButton.h"
+#include "buttons/MVTabControl.h"
 #include "buttons/NonThemedSpeedButton.h"
+#include "buttons/Switchbar.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/FolderBar.h"
@@ -30,6 +32,8 @@ struct TMorvanePackage : TPackage {
         AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());
         AddUnit(NonThemedSpeedButtonUnit());
+        AddUnit(MVTabControlUnit());
+        AddUnit(SwitchbarUnit());
         AddUnit(ModernTreeCheckListUnit());
         AddUnit(FolderBarUnit());
         AddUnit(MVGroupBoxUnit());

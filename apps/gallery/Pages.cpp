@@ -31,7 +31,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Checks and tracks", BuildChecksPage},
         {"Spin and page controls", BuildSpinPage},
         {"Headers and pictures", BuildHeadersPage},
-        {"Folder bars and group boxes", BuildPanelsPage},
+        {"Bars and boxes", BuildPanelsPage},
     };
 }
 

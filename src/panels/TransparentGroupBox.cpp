@@ -36,10 +36,35 @@ TTransparentGroupBox::~TTransparentGroupBox() {
 const TClassInfo& TTransparentGroupBox::ClassInfo() {
     using C = TTransparentGroupBox;
     static const TClassInfo Info = TClassInfo::Make<C, TGraphicControl>(
-        "TTransparentGroupBox", {
-                                    prop::Str("Caption", &C::Caption, &C::SetCaption, ""),
-                                    prop::Object("Pen", [](C& Box) -> TPen& { return Box.Pen(); }),
-                                });
+        "TTransparentGroupBox",
+        {
+            prop::Str("Caption", &C::Caption, &C::SetCaption, ""),
+            prop::Object("Pen", [](C& Box) -> TPen& { return Box.Pen(); }),
+            // The caption is drawn in the control's font, which is not published.
+            prop::Hide("AutoSize"),
+            prop::Hide("Action"),
+            prop::Hide("Color"),
+            prop::Hide("Font"),
+            prop::Hide("ParentColor"),
+            prop::Hide("ParentFont"),
+            prop::Hide("BiDiMode"),
+            prop::Hide("ParentBiDiMode"),
+            prop::Hide("Hint"),
+            prop::Hide("Cursor"),
+            prop::Hide("HelpContext"),
+            prop::Hide("HelpKeyword"),
+            prop::Hide("HelpType"),
+            prop::Hide("PopupMenu"),
+            prop::Hide("OnClick"),
+            prop::Hide("OnDblClick"),
+            prop::Hide("OnMouseWheel"),
+            prop::Hide("OnMouseEnter"),
+            prop::Hide("OnMouseLeave"),
+            prop::Hide("OnResize"),
+            prop::Hide("OnCanResize"),
+            prop::Hide("OnConstrainedResize"),
+
+        });
     return Info;
 }
 

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
+#include <string>
 
 #include "buttons/NonThemedSpeedButton.h"
 #include "buttons/SmallControlsFixture.h"
 #include "foundation/MVColorMixer.h"
 #include "gfx/Color32.h"
+#include "gui/streaming/PropertyInfo.h"
 #include "panels/FolderBar.h"
 
 namespace morvane {
@@ -35,6 +38,14 @@ inline TRect DrawnBox(const TBitmap32& B, const TRect& R, TColor32 Background) {
                 Box = {std::min(Box.Left, X), std::min(Box.Top, Y), std::max(Box.Right, X + 1),
                        std::max(Box.Bottom, Y + 1)};
     return Box.Left > Box.Right ? TRect{} : Box;
+}
+
+// The names of the properties a class shows (published and not hidden).
+inline std::set<std::string> PublishedNames(const TClassInfo& Info) {
+    std::set<std::string> Names;
+    for (const TPropInfo& P : Info.Properties())
+        if (!P.Hidden()) Names.insert(P.Name());
+    return Names;
 }
 
 // The whole bar's drawn box over its dark background (for bars drawn without the ramp).

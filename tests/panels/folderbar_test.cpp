@@ -313,10 +313,16 @@ TEST_F(FolderBarTest, LoadsWithTheHeightOfItsStyle) {
     EXPECT_FALSE(Loaded->Gradient());
 }
 
-TEST_F(FolderBarTest, IsOnTheMorvanePage) {
+// Of what controls publish, only the bounds, Align and Anchors stay.
+TEST_F(FolderBarTest, IsOnTheMorvanePageWithItsOwnProperties) {
     MorvanePackage().Register();
     const auto Classes = PaletteClasses("Morvane");
     EXPECT_NE(std::find(Classes.begin(), Classes.end(), &ClassInfoOf<TFolderBar>()), Classes.end());
+    EXPECT_EQ(
+        PublishedNames(ClassInfoOf<TFolderBar>()),
+        (std::set<std::string>{"Name", "Tag", "Left", "Top", "Width", "Height", "Align", "Anchors",
+                               "Big", "CaptionLeft", "CaptionRight", "Gradient", "IconIndex",
+                               "ImageList", "ShowCloseBtn", "Style", "OnClose"}));
 }
 
 }  // namespace

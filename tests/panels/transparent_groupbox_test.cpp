@@ -138,9 +138,15 @@ TEST_F(TransparentGroupBoxTest, IsOnTheMorvanePageWithItsPenAndCaption) {
     const auto Classes = PaletteClasses("Morvane");
     EXPECT_NE(std::find(Classes.begin(), Classes.end(), &ClassInfoOf<TTransparentGroupBox>()),
               Classes.end());
-    const TClassInfo& Info = ClassInfoOf<TTransparentGroupBox>();
-    EXPECT_NE(Info.FindProperty("Pen"), nullptr);
-    EXPECT_NE(Info.FindProperty("Caption"), nullptr);
+    EXPECT_EQ(
+        PublishedNames(ClassInfoOf<TTransparentGroupBox>()),
+        (std::set<std::string>{"Name",        "Tag",         "Left",           "Top",
+                               "Width",       "Height",      "Align",          "Anchors",
+                               "Caption",     "DragCursor",  "DragKind",       "DragMode",
+                               "Enabled",     "Constraints", "ParentShowHint", "Pen",
+                               "ShowHint",    "Visible",     "OnContextPopup", "OnDragDrop",
+                               "OnDragOver",  "OnEndDock",   "OnEndDrag",      "OnMouseDown",
+                               "OnMouseMove", "OnMouseUp",   "OnStartDock",    "OnStartDrag"}));
 }
 
 }  // namespace

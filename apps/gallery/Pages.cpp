@@ -15,6 +15,7 @@ void BuildViewsPage(TPageBody& Page);
 void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
 void BuildHeadersPage(TPageBody& Page);
+void BuildListsPage(TPageBody& Page);
 void BuildPanelsPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
@@ -31,6 +32,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Checks and tracks", BuildChecksPage},
         {"Spin and page controls", BuildSpinPage},
         {"Headers and pictures", BuildHeadersPage},
+        {"List boxes", BuildListsPage},
         {"Bars and boxes", BuildPanelsPage},
     };
 }

@@ -1,25 +1,38 @@
 #pragma once
-// FolderBarTest: a shown form with the package loaded, for the folder bar, the group box and
-// the transparent group box, and helpers that find what was drawn on a plain background.
+// FolderBarTest: a shown form (gui/StdFixture.h: controls made on it, the user's input, the
+// pixels it shows) with the package loaded for the length of the test, as the package kit
+// loads it (kit/PackageFixture.h), for the folder bar, the group box and the transparent group
+// box; and helpers that find what was drawn on a plain background.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "buttons/NonThemedSpeedButton.h"
-#include "buttons/SmallControlsFixture.h"
 #include "foundation/MVColorMixer.h"
 #include "gfx/Color32.h"
+#include "gui/StdFixture.h"
 #include "gui/streaming/PropertyInfo.h"
+#include "package/MVPackage.h"
 #include "panels/FolderBar.h"
 
 namespace morvane {
 
-class FolderBarTest : public SmallControlsTest {
+class FolderBarTest : public StdTest {
   protected:
+    void SetUp() override {
+        FPackage.emplace();
+        StdTest::SetUp();
+    }
+    void TearDown() override {
+        StdTest::TearDown();
+        FPackage.reset();
+    }
+
     // A folder bar on the form, painted.
     TFolderBar& MakeBar(int W = 200, TAppInterfaceStyle Style = aisApp) {
         auto& Bar = Make<TFolderBar>(Bounds(10, 10, W, 23));
@@ -27,6 +40,9 @@ class FolderBarTest : public SmallControlsTest {
         PumpIdle();
         return Bar;
     }
+
+  private:
+    std::optional<TPackageScope> FPackage;
 };
 
 // The bounding box of the pixels of B in R that differ from Background (empty when none).

@@ -4,11 +4,15 @@
 
 #include "buttons/MVButton.h"
 #include "buttons/MVTabControl.h"
+#include "buttons/NonThemedSpeedButton.h"
 #include "buttons/Switchbar.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
+#include "panels/FolderBar.h"
 #include "panels/MVApplicationHeader.h"
+#include "panels/MVGroupBox.h"
 #include "panels/MVPNGImage.h"
+#include "panels/TransparentGroupBox.h"
 #include "panels/WizardHeader.h"
 #include "persistence/ControlHelper.h"
 #include "persistence/ControlPlacement.h"
@@ -27,9 +31,13 @@ struct TMorvanePackage : TPackage {
         AddUnit(MVApplicationHeaderUnit());
         AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());
+        AddUnit(NonThemedSpeedButtonUnit());
         AddUnit(MVTabControlUnit());
         AddUnit(SwitchbarUnit());
         AddUnit(ModernTreeCheckListUnit());
+        AddUnit(FolderBarUnit());
+        AddUnit(MVGroupBoxUnit());
+        AddUnit(TransparentGroupBoxUnit());
         AddUnit(ControlHelperUnit());
         AddUnit(ControlPlacementUnit());
         AddUnit(ListViewHelperUnit());

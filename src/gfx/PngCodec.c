@@ -325,8 +325,8 @@ static void check_rest(mv_png_decoder* d) {
     char name[5];
     for (;;) {
         const uint8_t* chunk = d->data + pos;
-        uint32_t length;
-        if (d->size - pos < 12 || (length = get_be32(chunk)) > d->size - pos - 12)
+        uint32_t length = d->size - pos < 12 ? 0 : get_be32(chunk);
+        if (d->size - pos < 12 || length > d->size - pos - 12)
             fail_png(d, MV_ERR_CORRUPT, "the data ends early (truncated after %lu bytes)",
                      (unsigned long)d->size);
         chunk_name(chunk + 4, name);

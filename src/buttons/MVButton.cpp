@@ -28,6 +28,7 @@ TMVButton::TMVButton(TComponent* AOwner)
     FDropdownTmr->OnTimer = [this](TObject*) { DropdownTmrFired(); };
     FHoverTmr = std::make_unique<TTimer>(nullptr);
     FHoverTmr->SetInterval(10);
+    FHoverTmr->SetPoll(true);  // it only looks at the pointer
     // The hover poll runs only while the button is hot; every paint re-arms it by that rule.
     // Left enabled at creation, a button that is never painted (a hidden page) would poll
     // every 10 ms for ever.

@@ -113,9 +113,17 @@ TEST_F(ComponentTest, AParentFreesItsChildrenAndTheyLeaveTheirOwner) {
     EXPECT_EQ(form->ComponentCount(), owned - 2);
 }
 
+// A popup menu that shows nothing.
+class TSilentMenu : public TComponent, public IPopupComponent {
+  public:
+    using TComponent::TComponent;
+    void PopupFor(TControl*, TPoint) override {}
+    bool ClickShortCut(int, TShiftState) override { return false; }
+};
+
 TEST_F(ComponentTest, ReferencesToFreedComponentsAreCleared) {
     auto* form = new TForm(&Application());
-    auto* menu = new TComponent(nullptr);  // not owned by the form: free notification
+    auto* menu = new TSilentMenu(nullptr);  // not owned by the form: free notification
     auto* action = new TAction(form);
     auto* w = new TFillWindow(form, "W", clBlue, Rect(0, 0, 10, 10));
     w->SetPopupMenu(menu);

@@ -4,6 +4,7 @@
 #include "buttons/MVButton.h"
 
 #include "buttons/MVButtonImpl.h"
+#include "foundation/MVHelper.h"
 #include "foundation/MVSkinKit.h"
 #include "gfx/Images.h"
 #include "gui/kernel/Messages.h"
@@ -52,6 +53,11 @@ TMVButton::~TMVButton() {
     FHoverTmr.reset();
     FDropdownTmr.reset();
     if (FDropdownMenu) FDropdownMenu->RemoveFreeNotification(this);
+}
+
+void TMVButton::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    CheckPaintedSize(AWidth, AHeight);
+    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
 const TClassInfo& TMVButton::ClassInfo() {

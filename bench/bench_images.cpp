@@ -62,7 +62,7 @@ std::vector<std::uint8_t> RawDeflate(const std::vector<std::uint8_t>& bytes) {
     z.next_out = out.data();
     z.avail_out = uInt(out.size());
     deflate(&z, Z_FULL_FLUSH);
-    out.resize(out.size() - z.avail_out);
+    out.erase(out.begin() + std::ptrdiff_t(z.total_out), out.end());
     deflateEnd(&z);
     return out;
 }

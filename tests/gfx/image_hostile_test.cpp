@@ -110,7 +110,7 @@ TBytes RawDeflate(const TBytes& bytes) {
     z.next_out = out.data();
     z.avail_out = uInt(out.size());
     EXPECT_EQ(deflate(&z, Z_FULL_FLUSH), Z_OK);
-    out.resize(out.size() - z.avail_out);
+    out.erase(out.begin() + std::ptrdiff_t(z.total_out), out.end());
     deflateEnd(&z);
     return out;
 }

@@ -254,7 +254,7 @@ class TControl : public TComponent {
     void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
     // Constraints and OnCanResize may change the size asked for.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
-    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
 
     // The client area, in client coordinates (origin 0, 0).

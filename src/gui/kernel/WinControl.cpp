@@ -78,8 +78,9 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
-    auto It = std::find(FControls.begin(), FControls.end(), AControl);
-    if (It == FControls.end()) return;
+    // From the back: children mostly leave in the reverse order of their arrival.
+    auto It = std::find(FControls.rbegin(), FControls.rend(), AControl);
+    if (It == FControls.rend()) return;
     const bool Dying = ComponentState().Contains(csDestroying);
     if (!Dying) Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
     auto* W = AControl->AsWinControl();
@@ -91,9 +92,9 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (W) {
         W->DestroyHandle();
         W->FShowing = false;
-        FTabList.erase(std::find(FTabList.begin(), FTabList.end(), W));
+        FTabList.erase(std::next(std::find(FTabList.rbegin(), FTabList.rend(), W)).base());
     }
-    FControls.erase(std::find(FControls.begin(), FControls.end(), AControl));
+    FControls.erase(std::next(std::find(FControls.rbegin(), FControls.rend(), AControl)).base());
     AControl->FParent = nullptr;
     BumpLayoutGeneration();
     if (!Dying && AControl->Align() != alNone) Realign();

@@ -268,7 +268,8 @@ void TSdlWindow::CaptureMouse(bool capture) {
 }
 
 int TSdlWindow::TakeWheelDelta(float notches) {
-    FWheelRest += notches * float(WHEEL_DELTA);
+    // A float beyond int does not convert: a flood of notches turns as far as a message goes.
+    FWheelRest = std::clamp(FWheelRest + notches * float(WHEEL_DELTA), -32768.0f, 32767.0f);
     const int whole = int(FWheelRest);  // toward zero: the rest waits for the next movement
     FWheelRest -= float(whole);
     return whole;

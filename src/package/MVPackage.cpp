@@ -3,6 +3,8 @@
 #include "package/MVPackage.h"
 
 #include "buttons/MVButton.h"
+#include "buttons/MVCheckBox.h"
+#include "buttons/MVTrackBar.h"
 #include "buttons/NonThemedSpeedButton.h"
 #include "panels/ALProgressBar.h"
 #include "treechecklist/ModernTreeCheckList.h"
@@ -16,6 +18,8 @@ struct TMorvanePackage : TPackage {
         AddUnit(ALProgressBarUnit());
         AddUnit(MVButtonUnit());
         AddUnit(NonThemedSpeedButtonUnit());
+        AddUnit(MVCheckBoxUnit());
+        AddUnit(MVTrackBarUnit());
         AddUnit(ModernTreeCheckListUnit());
     }
 };

@@ -6,6 +6,7 @@
 #include "buttons/MVCheckBox.h"
 #include "buttons/MVTrackBar.h"
 #include "buttons/NonThemedSpeedButton.h"
+#include "buttons/UpDownEdit.h"
 #include "panels/ALProgressBar.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
@@ -20,6 +21,7 @@ struct TMorvanePackage : TPackage {
         AddUnit(NonThemedSpeedButtonUnit());
         AddUnit(MVCheckBoxUnit());
         AddUnit(MVTrackBarUnit());
+        AddUnit(UpDownEditUnit());
         AddUnit(ModernTreeCheckListUnit());
     }
 };

@@ -13,6 +13,7 @@ void BuildMenusPage(TPageBody& Page);
 void BuildViewsPage(TPageBody& Page);
 void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
+void BuildSmallControlsPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -26,6 +27,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Lists and views", BuildViewsPage},
         {"Checks and tracks", BuildChecksPage},
         {"Spin and page controls", BuildSpinPage},
+        {"Small controls", BuildSmallControlsPage},
     };
 }
 

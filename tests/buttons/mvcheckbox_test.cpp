@@ -73,7 +73,8 @@ TEST_F(MVCheckBoxTest, AlignmentAndReadingOrderChooseTheCaptionsSide) {
     }
 }
 
-// Widened, the caption fits on one line; narrowed again, it wraps again.
+// Widened, the caption fits on one line; narrowed again, it wraps again. The window class has
+// no redraw-on-resize styles, so without its own repaint the old lines would stay.
 TEST_F(MVCheckBoxTest, ANewWidthWrapsTheCaptionAnew) {
     auto& Box = MakeBox<TMVCheckBox>(Bounds(10, 10, 130, 70));
     const int Line = LineHeight();

@@ -89,7 +89,9 @@ bool Setup() {
     Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
     RegisterStandardClasses();
     RegisterClass<TFuzzControl>();
-    MorvanePackage().Load();  // the package's own controls
+    // The package's own controls, known to form files once the package registers them.
+    MorvanePackage().Load();
+    MorvanePackage().Register();
     return true;
 }
 

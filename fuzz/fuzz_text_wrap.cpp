@@ -1,16 +1,20 @@
-// The tree's word-wrapping routines on arbitrary text and widths. The first two bytes choose the
-// wrap width; the rest is the text, valid UTF-8 or not. Checked: measuring and drawing never
-// fail, every line fits the width and measures as the text engine measures it, the measured
-// height is whole lines, and the measurement tallies with the lines the wrapping splits off.
+// The tree's word-wrapping routines, and the wizard header's, on arbitrary text and widths. The
+// first two bytes choose the wrap width; the rest is the text, valid UTF-8 or not. Checked:
+// measuring and drawing never fail, every line fits the width and measures as the text engine
+// measures it, the measured height is whole lines, and the measurement tallies with the lines
+// the wrapping splits off.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Canvas.h"
+#include "panels/WizardHeader.h"
 #include "treechecklist/ModernTreeCheckList.h"
+#include "treechecklist/ModernTreeCheckListImpl.h"
 
 using namespace morvane;
 
@@ -51,5 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     Bitmap.Clear(clWhite32);
     TextOutEx(&Canvas, 0, 0, MaxWidth, Text);
+    // The wizard header's column, its bottom taken from the first byte: it never fails and
+    // always ends, also where no character fits or the text is not valid UTF-8.
+    TWizardHeader::TextOutEx(&Canvas, 0, 0, MaxWidth, Data[0], std::string(Text));
     return 0;
 }

@@ -19,31 +19,21 @@ constexpr int kFirstTabLeft = 16;
 
 // --- TGalleryHeader ---------------------------------------------------------------------------
 
-TGalleryHeader::TGalleryHeader(TComponent* AOwner) : TCustomControl(AOwner) {
-    SetHeight(kHeight);
+TGalleryHeader::TGalleryHeader(TComponent* AOwner) : TMVApplicationHeader(AOwner) {
+    SetLogoFileName("logo_app.png");
 }
 
 void TGalleryHeader::SetTitle(const std::string& Title, const std::string& Subtitle) {
     FTitle = Title;
     FSubtitle = Subtitle;
-    Invalidate();
+    DrawBitmap();
+    Refresh();
 }
 
-void TGalleryHeader::Paint() {
-    TOffscreen Off(*this);
-    TBitmap32& B = Off.Bitmap();
-    const TBitmap32& Left = SkinImage("hdr_app_left.png");
-    const TBitmap32& Tile = SkinImage("hdr_app_tile.png");
-    const TBitmap32& Right = SkinImage("hdr_app_right.png");
-    B.Clear(Color32(palette::Accent));
-    TileHorizontally(B, Tile, {Left.Width(), 0, B.Width() - Right.Width(), kHeight});
-    Left.DrawTo(B, 0, 0);
-    Right.DrawTo(B, B.Width() - Right.Width(), 0);
-
-    constexpr int kLogoSize = 36, kMargin = (kHeight - kLogoSize) / 2;
-    SkinImage("logo_app.png").DrawTo(B, TRect{14, kMargin, 14 + kLogoSize, kMargin + kLogoSize});
-
-    TCanvas& C = Off.Canvas();
+void TGalleryHeader::Draw() {
+    TMVApplicationHeader::Draw();
+    TCanvas& C = Bitmap().Canvas();
+    C.SetBkMode(TRANSPARENT);
     C.SetFont(Font());
     C.Font().SetSize(13);
     C.Font().SetStyle(TFontStyles{fsBold});

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "gui/kernel/Controls.h"
+#include "panels/MVApplicationHeader.h"
 
 namespace morvane::gallery {
 
-// The blue band across the top with the logo, the title and a subtitle.
-class TGalleryHeader : public TCustomControl {
+// The blue band across the top: the package's application header with its logo, and the title
+// and a subtitle drawn over it.
+class TGalleryHeader : public TMVApplicationHeader {
   public:
     explicit TGalleryHeader(TComponent* AOwner);
     static constexpr int kHeight = 48;
@@ -19,7 +21,7 @@ class TGalleryHeader : public TCustomControl {
     void SetTitle(const std::string& Title, const std::string& Subtitle);
 
   protected:
-    void Paint() override;
+    void Draw() override;
 
   private:
     std::string FTitle;

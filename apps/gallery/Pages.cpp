@@ -8,11 +8,13 @@ void BuildStandardPage(TPageBody& Page);
 void BuildButtonsPage(TPageBody& Page);
 void BuildFallbackPage(TPageBody& Page);
 void BuildProgressPage(TPageBody& Page);
+void BuildTabsPage(TPageBody& Page);
 void BuildTreePage(TPageBody& Page);
 void BuildMenusPage(TPageBody& Page);
 void BuildViewsPage(TPageBody& Page);
 void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
+void BuildHeadersPage(TPageBody& Page);
 void BuildSmallControlsPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
@@ -21,12 +23,14 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Skinned buttons", BuildButtonsPage},
         // The same button with a skin set that lacks a piece.
         {"Skin fallback", BuildFallbackPage},
+        {"Tabs", BuildTabsPage},
         {"Progress bars", BuildProgressPage},
         {"Tree check list", BuildTreePage},
         {"Menus, images and hints", BuildMenusPage},
         {"Lists and views", BuildViewsPage},
         {"Checks and tracks", BuildChecksPage},
         {"Spin and page controls", BuildSpinPage},
+        {"Headers and pictures", BuildHeadersPage},
         {"Small controls", BuildSmallControlsPage},
     };
 }

@@ -1,12 +1,14 @@
-// TMVButton: construction, published properties, setters with their repaint rules, the glyph
-// and the change messages.
+// TMVButton: construction, published properties, setters with their repaint rules, the glyph,
+// the change messages and the unit.
 
 #include "buttons/MVButton.h"
 
-#include "foundation/MVRegistry.h"
+#include "buttons/MVButtonImpl.h"
+#include "foundation/MVSkinKit.h"
 #include "gfx/Images.h"
 #include "gui/kernel/Messages.h"
 #include "gui/menus/Menus.h"
+#include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/StandardProperties.h"
 
 namespace morvane {
@@ -103,6 +105,33 @@ void TMVButton::SetMargin(int Value) {
     Repaint();
 }
 
+void TMVButton::SetDown(bool Value) {
+    if (FGroupIndex == 0) Value = false;
+    if (Value == FDown) return;
+    if (FDown && !FAllowAllUp) return;
+    FDown = Value;
+    if (Value) {
+        if (FState == bsUp) Repaint();
+        FState = bsExclusive;
+        UpdateExclusive();
+    } else {
+        FState = bsUp;
+        Repaint();
+    }
+}
+
+void TMVButton::SetGroupIndex(int Value) {
+    if (Value == FGroupIndex) return;
+    FGroupIndex = Value;
+    UpdateExclusive();
+}
+
+void TMVButton::SetAllowAllUp(bool Value) {
+    if (Value == FAllowAllUp) return;
+    FAllowAllUp = Value;
+    UpdateExclusive();
+}
+
 void TMVButton::SetGlyphFileName(const std::string& Value) {
     FGlyphFileName = Value;
     LoadGlyph();
@@ -130,7 +159,7 @@ void TMVButton::SetDropdownMenu(TPopupMenu* Value) {
 void TMVButton::LoadGlyph() {
     if (FGlyphFileName.empty()) return;
     TBitmap32 Loaded;
-    if (LoadBitmap32FromPNG(CurAppDataDir() + FGlyphFileName, Loaded, 0)) {
+    if (LoadBitmap32FromPNG(ResolveSkinFileName(FGlyphFileName), Loaded, 0)) {
         FGlyph->Assign(Loaded);
         FGlyph->SetDrawMode(dmBlend);
     }
@@ -186,6 +215,13 @@ void TMVButton::Dispatch(TMessage& Message) {
         default:
             TGraphicControl::Dispatch(Message);
     }
+}
+
+// --- The unit ---------------------------------------------------------------------------------
+
+TPackageUnit MVButtonUnit() {
+    return {"MVButton", StartUpButtonGraphics, ShutDownButtonGraphics,
+            [] { RegisterComponents("Morvane", {&ClassInfoOf<TMVButton>()}); }};
 }
 
 }  // namespace morvane

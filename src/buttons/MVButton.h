@@ -1,6 +1,16 @@
 #pragma once
 // Unit MVButton: the skinned push button and the shared cache of its skin images.
 //
+// The unit's files:
+//   MVButton.h              this interface
+//   MVButtonImpl.h          the helpers it does not name (face drawing, the unit's bodies)
+//   MVButton.cpp            construction, published properties, setters, Dispatch, the unit
+//   MVButtonInput.cpp       mouse tracking, pressing, groups, the drop-down menu; state table
+//   MVButtonFocusButton.cpp the hidden focus proxy and the properties it carries
+//   MVButtonDraw.cpp        painting
+//   MVButtonGraphics.cpp    the skin sets through the skin kit, composed faces, start-up
+//                           and shutdown
+//
 // A skin style is 36 PNG pieces in the application-data directory: for each of the four visual
 // states its nine slices (four corners, four edges, the centre), named
 // btn_<style>_<state><suffix>.png. A style is loaded once per process, the first time a button
@@ -12,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/MVSkinKit.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
 #include "gui/kernel/Controls.h"
@@ -28,13 +39,14 @@ class TPopupMenu;
 enum TMVButtonState : std::uint8_t { btstDef, btstHot, btstDwn, btstDis };
 
 inline constexpr int ButtonStateCount = 4;
-inline constexpr int ButtonSliceCount = 9;
+inline constexpr int ButtonSliceCount = NineSliceCount;
 
 // The state names used in file names, indexed by TMVButtonState.
 inline constexpr std::array<const char*, ButtonStateCount> ButtonStateNames{"def", "hot", "dwn",
                                                                             "dis"};
 
-// The nine slices in their fixed order: column by column, each top to bottom.
+// The nine slices in the skin kit's order (TMVNineSlicePart): column by column, each top to
+// bottom.
 enum TMVButtonSlice : std::uint8_t {
     bsliceTL,
     bsliceML,
@@ -46,24 +58,18 @@ enum TMVButtonSlice : std::uint8_t {
     bsliceMR,
     bsliceBR
 };
-inline constexpr std::array<const char*, ButtonSliceCount> ButtonSliceSuffixes{
-    "_tl", "_ml", "_bl", "_tm", "_mm", "_bm", "_tr", "_mr", "_br"};
+inline constexpr const auto& ButtonSliceSuffixes = NineSliceSuffixes;
 
-// One skin style. The record owns its 36 bitmaps from InitializeButtonGraphics until
-// FreeAllButtonGraphics; ButtonGraphicsList only refers to records, never frees them. A record
-// that ends its life while listed takes itself off the list, so the list never dangles; for
-// the same reason a record is neither copied nor moved; buttons that refer to it notice its end
-// through LiveToken and fall back to DefaultButtonGraphics.
-struct TMVButtonGraphics {
-    TMVButtonGraphics() = default;
-    explicit TMVButtonGraphics(std::string AStyleName) : StyleName(std::move(AStyleName)) {}
-    TMVButtonGraphics(const TMVButtonGraphics&) = delete;
-    TMVButtonGraphics& operator=(const TMVButtonGraphics&) = delete;
-    ~TMVButtonGraphics();
+// One skin style, a record of the skin kit. It owns its 36 bitmaps from
+// InitializeButtonGraphics until FreeAllButtonGraphics; ButtonGraphicsList only refers to
+// records, never frees them, and a record that ends its life while listed takes itself off the
+// list. Buttons that refer to a record notice its end through LiveToken and fall back to
+// DefaultButtonGraphics.
+class TMVButtonGraphics : public TMVSkinRecord {
+  public:
+    using TMVSkinRecord::TMVSkinRecord;
+    ~TMVButtonGraphics() override;
 
-    std::string StyleName;
-    bool Initialized = false;
-    bool Complete = false;
     // Grouped by slice in slice order; each group holds the four states in state order.
     std::array<std::unique_ptr<TBitmap32>, ButtonSliceCount * ButtonStateCount> Slices;
 
@@ -71,16 +77,16 @@ struct TMVButtonGraphics {
     TBitmap32* Piece(TMVButtonSlice Slice, TMVButtonState State) const {
         return Slices[Slice * ButtonStateCount + State].get();
     }
-    // Expires when the record is destroyed.
-    TLiveToken LiveToken() const { return TLiveToken(FAlive); }
 
-  private:
-    std::shared_ptr<const int> FAlive = std::make_shared<const int>(0);
+  protected:
+    // For each state in state order its nine slices, btn_<style>_<state><suffix>.png.
+    void LoadPieces(TMVSkinLoader& Loader) override;
+    void FreePieces() override;
 };
 
-// Every record InitializeButtonGraphics worked on, in the order of first initialisation. Exists
-// while the unit is started; empty outside.
-const std::vector<TMVButtonGraphics*>& ButtonGraphicsList();
+// Every record InitializeButtonGraphics worked on, in the order of first initialisation (all of
+// them TMVButtonGraphics). Exists while the unit is started; empty outside.
+const std::vector<TMVSkinRecord*>& ButtonGraphicsList();
 // The unit's one record, style "web"; every button refers to it.
 TMVButtonGraphics& DefaultButtonGraphics();
 
@@ -90,13 +96,6 @@ void InitializeButtonGraphics(TMVButtonGraphics& Graphics);
 // Frees the bitmaps of every initialised record in the list; the list keeps its entries and
 // Complete keeps its value.
 void FreeAllButtonGraphics();
-
-// Draws the nine pieces of State over Target (W × H = Target's size): corners unscaled, the
-// edges stretched along their side, the centre both ways, all blended. A state whose pieces do
-// not exist (a record that is not initialised) draws nothing. Faces are composed once per
-// record, state and size and kept until the record's pieces are freed, so a record's pieces
-// change only through InitializeButtonGraphics and FreeAllButtonGraphics.
-void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target);
 
 // The press state.
 enum TButtonState : std::uint8_t { bsUp, bsDisabled, bsDown, bsExclusive };
@@ -249,8 +248,8 @@ class TMVButton : public TGraphicControl {
     std::unique_ptr<TTimer> FHoverTmr;
 };
 
-// The unit's bodies for the package: start-up creates the list and resets the "web" record,
-// shutdown frees every loaded set and the list.
+// The unit for the package: its start-up creates the list and resets the "web" record, its
+// shutdown frees every loaded set and the list, and it registers TMVButton on "Morvane".
 TPackageUnit MVButtonUnit();
 
 }  // namespace morvane

@@ -131,8 +131,22 @@ void TMVWinControl::Paint() {
     ShowImage();
 }
 
+// Only the part this paint covers reaches the window, so only that part of the drawing bitmap
+// is brought into the full-size one: a control that shows one changed row pays for that row.
 void TMVWinControl::ShowImage() {
-    FBitmap->DrawTo(FFullBitmap->Canvas(), FBorderWidthH, FBorderWidthV);
+    TCanvas& Window = Canvas();
+    TCanvas& Full = FFullBitmap->Canvas();
+    if (!Window.HandleAllocated()) {
+        // No window to show on: the full-size bitmap still receives the whole image.
+        FBitmap->DrawTo(Full, FBorderWidthH, FBorderWidthV);
+        return;
+    }
+    const TPoint Origin = Window.Origin();
+    for (const TRect& Part : Window.ClipRegion().Rects()) {
+        Full.SetClipRect(OffsetRect(Part, -Origin.X, -Origin.Y));
+        FBitmap->DrawTo(Full, FBorderWidthH, FBorderWidthV);
+    }
+    Full.SetClipRect(FFullBitmap->BoundsRect());
     FFullBitmap->DrawTo(Canvas(), 0, 0);
 }
 

@@ -115,7 +115,8 @@ class TMVWinControl : public TCustomControl {
     void AdjustClientRect(TRect& Rect) const override;
 
   private:
-    // Puts the drawing bitmap into the full-size one and copies that to the canvas.
+    // Puts the part of the drawing bitmap the canvas's clip covers into the full-size bitmap and
+    // copies that to the canvas.
     void ShowImage();
 
     std::unique_ptr<TBitmap32> FFullBitmap;

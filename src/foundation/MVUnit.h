@@ -3,6 +3,11 @@
 // A control unit declares one routine returning it (MVButtonUnit(), ...), so the unit's
 // start-up, shutdown and registration sit in one place and the package needs to know nothing
 // else of the unit.
+//
+// The routine has one form in every unit: it sits at the end of <Unit>.cpp and returns
+// {Name, Startup, Shutdown, Register}. A unit with skins passes the start-up and shutdown
+// bodies of its <Unit>Graphics.cpp (declared in its private <Unit>Impl.h); a unit without state
+// of its own passes nullptr for both. Register puts the unit's classes on the "Morvane" page.
 
 #include <functional>
 #include <string>

@@ -4,10 +4,19 @@
 
 #include "buttons/MVButton.h"
 #include "buttons/MVCheckBox.h"
+#include "buttons/MVTabControl.h"
 #include "buttons/MVTrackBar.h"
 #include "buttons/NonThemedSpeedButton.h"
+#include "buttons/Switchbar.h"
 #include "buttons/UpDownEdit.h"
 #include "panels/ALProgressBar.h"
+#include "panels/EllipsisLabel.h"
+#include "panels/MVApplicationHeader.h"
+#include "panels/MVPNGImage.h"
+#include "panels/WizardHeader.h"
+#include "persistence/ControlHelper.h"
+#include "persistence/ControlPlacement.h"
+#include "persistence/ListViewHelper.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {
@@ -17,12 +26,21 @@ namespace {
 struct TMorvanePackage : TPackage {
     TMorvanePackage() : TPackage("Morvane", MorvaneUnitOrder()) {
         AddUnit(ALProgressBarUnit());
+        AddUnit(EllipsisLabelUnit());
+        AddUnit(MVPNGImageUnit());
+        AddUnit(MVApplicationHeaderUnit());
+        AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());
+        AddUnit(MVTabControlUnit());
+        AddUnit(SwitchbarUnit());
         AddUnit(NonThemedSpeedButtonUnit());
         AddUnit(MVCheckBoxUnit());
         AddUnit(MVTrackBarUnit());
         AddUnit(UpDownEditUnit());
         AddUnit(ModernTreeCheckListUnit());
+        AddUnit(ControlHelperUnit());
+        AddUnit(ControlPlacementUnit());
+        AddUnit(ListViewHelperUnit());
     }
 };
 

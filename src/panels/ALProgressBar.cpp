@@ -1,5 +1,5 @@
 // TALProgressBar: construction, published properties, setters, repaint entry points, the font
-// message and the unit's registration.
+// message and the unit.
 
 #include "panels/ALProgressBar.h"
 
@@ -187,9 +187,8 @@ void TALProgressBar::CMFontChanged(TMessage&) {
 // --- The unit ---------------------------------------------------------------------------------
 
 TPackageUnit ALProgressBarUnit() {
-    return {"ALProgressBar", {}, {}, [] {
-                RegisterComponents("Morvane", {&ClassInfoOf<TALProgressBar>()});
-            }};
+    return {"ALProgressBar", nullptr, nullptr,  // no unit state to start or shut down
+            [] { RegisterComponents("Morvane", {&ClassInfoOf<TALProgressBar>()}); }};
 }
 
 }  // namespace morvane

@@ -16,6 +16,12 @@
 //
 // Below 16 bits per pixel the colour ramps give way to plain BarColor1; a bar bitmap is tiled
 // at any depth.
+//
+// The unit's files (it takes no input and has no skins):
+//   ALProgressBar.h          this interface
+//   ALProgressBar.cpp        construction, published properties, setters, Dispatch, the unit
+//   ALProgressBarDraw.cpp    painting: Draw, the bar and its ramp, the colour steps
+//   ALProgressBarText.cpp    painting the position text and rotated text
 
 #include <cstdint>
 #include <memory>
@@ -148,8 +154,8 @@ class TALProgressBar : public TMVWinControl {
     std::int64_t FBarEdge = 0;
 };
 
-// The unit's bodies for the package: registers TALProgressBar on "Morvane"; its start-up and
-// shutdown create and free nothing.
+// The unit for the package: registers TALProgressBar on "Morvane"; it has no start-up or
+// shutdown body, having no state of its own.
 TPackageUnit ALProgressBarUnit();
 
 }  // namespace morvane

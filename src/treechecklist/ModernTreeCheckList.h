@@ -13,15 +13,19 @@
 // of the control (EndUpdate releasing the lock, or any repaint). Painting records the clickable
 // rectangles of every painted element; the mouse handlers hit-test against them.
 //
-// The unit's code is spread by concern:
-//   …Graphics.cpp  the shared skin sets; the unit's start-up, shutdown and registration
-//   …Text.cpp      the word-wrapping text routines
-//   …Model.cpp     the element and list classes
-//   …Layout.cpp    sizes and positions, and scrolling
-//   …Draw.cpp      painting
-//   …HitTest.cpp   the mouse rectangles and the model's hit tests
-//   …Input.cpp     selection, keyboard and mouse
-//   …Control.cpp   the control's life cycle, published properties and update lock
+// The unit's files:
+//   ModernTreeCheckList.h          this interface
+//   ModernTreeCheckListImpl.h      the helpers it does not name (text measures, the unit's bodies)
+//   ModernTreeCheckList.cpp        the control's life cycle, published properties, update lock,
+//                                  Dispatch and the unit
+//   ModernTreeCheckListInput.cpp   selection, keyboard and mouse; the table of what input does
+//   ModernTreeCheckListDraw.cpp    painting
+//   ModernTreeCheckListGraphics.cpp  the shared skin sets through the skin kit; start-up and
+//                                  shutdown
+//   ModernTreeCheckListText.cpp    the word-wrapping text routines
+//   ModernTreeCheckListModel.cpp   the element and list classes
+//   ModernTreeCheckListLayout.cpp  sizes and positions, and scrolling
+//   ModernTreeCheckListHitTest.cpp the mouse rectangles and the model's hit tests
 
 #include <array>
 #include <cstdint>
@@ -35,10 +39,10 @@
 #include "core/Set.h"
 #include "core/Types.h"
 #include "foundation/MVBase.h"
+#include "foundation/MVSkinKit.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Canvas.h"
-#include "gfx/TextEngine.h"
 #include "gui/streaming/Properties.h"
 #include "gui/widgets/StdCtrls.h"
 
@@ -73,7 +77,7 @@ constexpr int TCLGlyphCount = 9;
 enum TTCLElement : std::uint8_t { tcleSelOuter, tcleXSelOuter, tcleSelInner };
 constexpr int TCLElementCount = 3;
 
-// The slices of a frame, column by column.
+// The slices of a frame in the skin kit's order (TMVNineSlicePart): column by column.
 enum TTCLSlice : std::uint8_t {
     tclsTopLeft,
     tclsMiddleLeft,
@@ -85,22 +89,22 @@ enum TTCLSlice : std::uint8_t {
     tclsMiddleRight,
     tclsBottomRight,
 };
-constexpr int TCLSliceCount = 9;
+constexpr int TCLSliceCount = NineSliceCount;
 
 extern const std::array<std::string_view, TCLGlyphCount> TCLGlyphNames;
 extern const std::array<std::string_view, TCLElementCount> TCLElementNames;
-extern const std::array<std::string_view, TCLSliceCount> TCLSliceSuffixes;
+inline constexpr const auto& TCLSliceSuffixes = NineSliceSuffixes;
 
 // The check box glyph of a sub-item (by Checked) and of an item (by CheckedEx).
 constexpr std::array<TTCLGlyph, 2> SubItemCheckGlyphs{tclgChkSOff, tclgChkSOn};
 constexpr std::array<TTCLGlyph, 3> ItemCheckGlyphs{tclgChkLOff, tclgChkLGrayed, tclgChkLOn};
 
-// One loaded skin set. From InitializeTCLGraphics until FreeAllTCLGraphics it owns its bitmaps;
-// trees only refer to it.
-struct TTCLGraphics {
-    std::string StyleName;     // prefix of every file name of the set
-    bool Initialized = false;  // the bitmaps exist and loading was attempted
-    bool Complete = false;     // every image loaded
+// One skin set, a record of the skin kit. From InitializeTCLGraphics until FreeAllTCLGraphics it
+// owns its bitmaps; trees only refer to it. A record destroyed while listed leaves the list.
+class TTCLGraphics : public TMVSkinRecord {
+  public:
+    using TMVSkinRecord::TMVSkinRecord;
+
     // Grouped by slice, and within a slice in TTCLElement order: see Slice().
     std::array<std::unique_ptr<TBitmap32>, TCLSliceCount * TCLElementCount> Slices;
     std::array<std::unique_ptr<TBitmap32>, TCLGlyphCount> Glyphs;
@@ -116,12 +120,17 @@ struct TTCLGraphics {
     // A glyph; an empty bitmap while the set is not initialised.
     const TBitmap32& Glyph(TTCLGlyph G) const { return Glyphs[G] ? *Glyphs[G] : NoGlyph(); }
     static const TBitmap32& NoGlyph();
+
+  protected:
+    // The frames' 27 slices in element order, then the 9 glyphs.
+    void LoadPieces(TMVSkinLoader& Loader) override;
+    void FreePieces() override;
 };
 
 // The skin set every tree paints with (style "list"), and every record that was initialised,
 // in the order of its first initialisation (the list never owns the records).
 TTCLGraphics& DefaultTCLGraphics();
-const std::vector<TTCLGraphics*>& TCLGraphicsList();
+const std::vector<TMVSkinRecord*>& TCLGraphicsList();  // all of them TTCLGraphics
 
 // Loads the set once per process: 27 slices, then 9 glyphs; the first image that fails ends the
 // loading and the set stays incomplete for good (there is no retry). Callers read Complete.
@@ -132,10 +141,9 @@ bool DrawTCLGraphicTo(TBitmap32& Target, const TRect& R, TTCLGraphics& Graphics,
 // Frees the bitmaps of every initialised record (they may be initialised again afterwards).
 void FreeAllTCLGraphics();
 
-// The unit's start-up and shutdown bodies and its Register routine, for the package.
-void ModernTreeCheckListStartup();
-void ModernTreeCheckListShutdown();
-void ModernTreeCheckListRegister();
+// The unit for the package: its start-up resets DefaultTCLGraphics to the "list" style and
+// empties TCLGraphicsList, its shutdown frees every loaded set, and it registers the tree on
+// "Morvane".
 TPackageUnit ModernTreeCheckListUnit();
 
 // --- Word-wrapped text ------------------------------------------------------------------------
@@ -151,36 +159,6 @@ void TextOutEx(HDC DC, int X, int Y, int MaxWidth, std::string_view Text);
 // The widest line and the sum of the line heights; 0 × 0 for an empty text, a MaxWidth of 0 or
 // less, and whenever some line cannot hold a single character.
 TSize GetTextSizeEx(HDC DC, int MaxWidth, std::string_view Text);
-
-// One font's advances, for wrapping many texts in a row: the advances of the ASCII characters
-// are read once per font, so that measuring a caption costs a table look-up per character.
-class TWrapMeasure {
-  public:
-    TWrapMeasure() = default;
-    explicit TWrapMeasure(const TFont& Font);
-
-    int Advance(char32_t C) const { return C < 128 ? (*FAscii)[C] : OtherAdvance(C); }
-    const std::array<int, 128>& AsciiAdvances() const { return *FAscii; }
-    int LineHeight() const { return FLineHeight; }
-
-  private:
-    int OtherAdvance(char32_t C) const;
-
-    TFontHandle FFont = nullptr;
-    const std::array<int, 128>* FAscii = nullptr;
-    int FLineHeight = 0;
-};
-TSize GetTextSizeEx(const TWrapMeasure& Measure, int MaxWidth, std::string_view Text);
-
-// One line split off the front of a text by the wrapping rule.
-struct TWrappedLine {
-    std::string_view Text;
-    int Width = 0;
-};
-// Splits the next line off Rest (which becomes what follows it, trimmed); false when not one
-// character fits into MaxWidth.
-bool NextWrappedLine(const TWrapMeasure& Measure, int MaxWidth, std::string_view& Rest,
-                     TWrappedLine& Line);
 
 // --- Layout constants -------------------------------------------------------------------------
 
@@ -530,8 +508,10 @@ class TModernTreeCheckListSectionList : public TListOf<TModernTreeCheckListSecti
 enum TTCLStateFlag : std::uint8_t { sfProcessingClick };
 using TTCLStateFlags = TSet<TTCLStateFlag>;
 
-// The two faces the tree writes in: captions of sections and items bold, the rest plain.
-enum class TTCLTextWeight : std::uint8_t { Plain, Bold };
+// The two faces the tree writes in (ModernTreeCheckListImpl.h).
+enum class TTCLTextWeight : std::uint8_t;
+class TWrapMeasure;
+struct TTCLTextMeasures;
 
 class TModernTreeCheckList : public TMVWinControl {
   public:
@@ -586,12 +566,10 @@ class TModernTreeCheckList : public TMVWinControl {
 
     // --- For the elements ---------------------------------------------------------------------
     // Resolves the control's font in both weights for a layout (the section list's CalcExtents
-    // does it), and the measure of a weight as of the last layout.
+    // does it), and the measure of a weight as of the last layout (defined inline in
+    // ModernTreeCheckListImpl.h).
     void PrepareTextMeasures();
-    const TWrapMeasure& TextMeasure(TTCLTextWeight Weight) {
-        if (!FMeasuresReady) PrepareTextMeasures();
-        return Weight == TTCLTextWeight::Bold ? FBoldMeasure : FPlainMeasure;
-    }
+    inline const TWrapMeasure& TextMeasure(TTCLTextWeight Weight);
     // Selects the control's font in a weight, its colour and a transparent background on the
     // canvas of Bitmap, and returns that canvas.
     TCanvas& SelectTextFont(TBitmap32& Bitmap, TTCLTextWeight Weight);
@@ -639,10 +617,7 @@ class TModernTreeCheckList : public TMVWinControl {
     bool FDrawCount = true;
     bool FShowFocusRect = false;
 
-    // The bold and plain faces of the control's font, resolved afresh for every layout.
-    TWrapMeasure FBoldMeasure;
-    TWrapMeasure FPlainMeasure;
-    bool FMeasuresReady = false;
+    std::unique_ptr<TTCLTextMeasures> FTextMeasures;
 };
 
 }  // namespace morvane

@@ -9,7 +9,7 @@
 
 #include "foundation/MVColors.h"
 #include "gui/kernel/SystemInfo.h"
-#include "treechecklist/ModernTreeCheckList.h"
+#include "treechecklist/ModernTreeCheckListImpl.h"
 
 namespace morvane {
 

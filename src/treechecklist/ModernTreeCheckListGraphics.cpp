@@ -1,12 +1,8 @@
-// The tree's skin sets: loading them once per process, drawing a nine-slice frame, freeing them,
-// and the unit's start-up and shutdown bodies.
-
-#include <algorithm>
+// The tree's skin sets, through the skin kit: loading them once per process, drawing a frame
+// element, freeing them, and the unit's start-up and shutdown bodies.
 
 #include "foundation/MVRegistry.h"
-#include "gfx/Images.h"
-#include "gui/streaming/ClassRegistry.h"
-#include "treechecklist/ModernTreeCheckList.h"
+#include "treechecklist/ModernTreeCheckListImpl.h"
 
 namespace morvane {
 
@@ -16,9 +12,6 @@ const std::array<std::string_view, TCLGlyphCount> TCLGlyphNames{
 };
 const std::array<std::string_view, TCLElementCount> TCLElementNames{"sel_outer", "sel_outer",
                                                                     "sel_inner"};
-const std::array<std::string_view, TCLSliceCount> TCLSliceSuffixes{
-    "_tl", "_ml", "_bl", "_tm", "_mm", "_bm", "_tr", "_mr", "_br",
-};
 
 namespace {
 
@@ -26,7 +19,7 @@ constexpr const char* kDefaultStyleName = "list";
 
 struct TTCLUnitState {
     TTCLGraphics Default;
-    std::vector<TTCLGraphics*> Initialised;
+    TMVSkinList Initialised;
 };
 
 // The unit's state starts out as its start-up body leaves it, so that trees work also in
@@ -42,27 +35,6 @@ TTCLUnitState& UnitState() {
     return State;
 }
 
-bool LoadTCLGraphic(const std::string& Name, TBitmap32& Bitmap) {
-    const bool Loaded = LoadBitmap32FromPNG(CurAppDataDir() + Name + ".png", Bitmap, 0);
-    Bitmap.SetStretchFilter(sfLanczos);
-    return Loaded;
-}
-
-void FreeBitmaps(TTCLGraphics& Graphics) {
-    for (auto& Slice : Graphics.Slices) Slice.reset();
-    for (auto& Glyph : Graphics.Glyphs) Glyph.reset();
-    Graphics.SectionLine.reset();
-    Graphics.SectionLineBack = 0;
-}
-
-// Slices at zero master alpha leave the target as it is: skip their scaling.
-void DrawSlice(const TBitmap32& Slice, TBitmap32& Target, int X, int Y) {
-    if (Slice.MasterAlpha() != 0) Slice.DrawTo(Target, X, Y);
-}
-void DrawSlice(const TBitmap32& Slice, TBitmap32& Target, const TRect& R) {
-    if (Slice.MasterAlpha() != 0) Slice.DrawTo(Target, R);
-}
-
 }  // namespace
 
 const TBitmap32& TTCLGraphics::NoGlyph() {
@@ -74,100 +46,68 @@ TTCLGraphics& DefaultTCLGraphics() {
     return UnitState().Default;
 }
 
-const std::vector<TTCLGraphics*>& TCLGraphicsList() {
-    return UnitState().Initialised;
+const std::vector<TMVSkinRecord*>& TCLGraphicsList() {
+    return UnitState().Initialised.Records();
+}
+
+void TTCLGraphics::LoadPieces(TMVSkinLoader& Loader) {
+    for (auto& Slice : Slices) Slice = std::make_unique<TBitmap32>();
+    for (auto& Glyph : Glyphs) Glyph = std::make_unique<TBitmap32>();
+    SectionLine = std::make_unique<TBitmap32>();
+    SectionLineBack = 0;
+    for (int E = 0; E < TCLElementCount; ++E)
+        for (int S = 0; S < TCLSliceCount; ++S)
+            Loader.Load(StyleName + "_" + std::string(TCLElementNames[std::size_t(E)]) +
+                            TCLSliceSuffixes[std::size_t(S)] + ".png",
+                        Slice(TTCLSlice(S), TTCLElement(E)));
+    for (int G = 0; G < TCLGlyphCount; ++G)
+        Loader.Load(StyleName + "_" + std::string(TCLGlyphNames[std::size_t(G)]) + ".png",
+                    *Glyphs[std::size_t(G)]);
+}
+
+void TTCLGraphics::FreePieces() {
+    for (auto& Slice : Slices) Slice.reset();
+    for (auto& Glyph : Glyphs) Glyph.reset();
+    SectionLine.reset();
+    SectionLineBack = 0;
 }
 
 void InitializeTCLGraphics(TTCLGraphics& Graphics) {
-    if (Graphics.Initialized) return;
-    Graphics.Initialized = true;
-    auto& List = UnitState().Initialised;
-    if (std::find(List.begin(), List.end(), &Graphics) == List.end()) List.push_back(&Graphics);
-
-    for (auto& Slice : Graphics.Slices) Slice = std::make_unique<TBitmap32>();
-    for (auto& Glyph : Graphics.Glyphs) Glyph = std::make_unique<TBitmap32>();
-    Graphics.SectionLine = std::make_unique<TBitmap32>();
-    Graphics.SectionLineBack = 0;
-
-    // The first image that fails ends the loading: nothing after it touches the file system.
-    bool Ok = true;
-    for (int E = 0; E < TCLElementCount; ++E) {
-        for (int S = 0; S < TCLSliceCount && Ok; ++S) {
-            const std::string Name = Graphics.StyleName + "_" + std::string(TCLElementNames[E]) +
-                                     std::string(TCLSliceSuffixes[S]);
-            Ok = LoadTCLGraphic(Name, Graphics.Slice(TTCLSlice(S), TTCLElement(E)));
-        }
-    }
-    for (int G = 0; G < TCLGlyphCount && Ok; ++G)
-        Ok = LoadTCLGraphic(Graphics.StyleName + "_" + std::string(TCLGlyphNames[G]),
-                            *Graphics.Glyphs[G]);
-    // Set from the outcome, so that a set loaded again after FreeAllTCLGraphics tells the truth.
-    Graphics.Complete = Ok;
+    Graphics.Initialize(&UnitState().Initialised, CurAppDataDir());
 }
 
 bool DrawTCLGraphicTo(TBitmap32& Target, const TRect& R, TTCLGraphics& Graphics,
                       TTCLElement Element, int Alpha) {
     if (!Graphics.Initialized) return true;
-    auto Piece = [&](TTCLSlice S) -> TBitmap32& { return Graphics.Slice(S, Element); };
-    if (Alpha > -1)
-        for (int S = 0; S < TCLSliceCount; ++S) Piece(TTCLSlice(S)).SetMasterAlpha(unsigned(Alpha));
-
-    const TBitmap32 &TL = Piece(tclsTopLeft), &ML = Piece(tclsMiddleLeft),
-                    &BL = Piece(tclsBottomLeft), &TM = Piece(tclsTopMiddle),
-                    &MM = Piece(tclsCentre), &BM = Piece(tclsBottomMiddle),
-                    &TR = Piece(tclsTopRight), &MR = Piece(tclsMiddleRight),
-                    &BR = Piece(tclsBottomRight);
-    const int L = R.Left, T = R.Top, Rt = R.Right, Bt = R.Bottom;
-    // The columns are placed from the widths of the top corners alone.
-    const int MidLeft = L + TL.Width(), MidRight = Rt - TR.Width();
-
-    DrawSlice(TL, Target, L, T);
-    DrawSlice(ML, Target, TRect{L, T + TL.Height(), L + ML.Width(), Bt - BL.Height()});
-    DrawSlice(BL, Target, L, Bt - BL.Height());
-    DrawSlice(TM, Target, TRect{MidLeft, T, MidRight, T + TM.Height()});
-    DrawSlice(MM, Target, TRect{MidLeft, T + TM.Height(), MidRight, Bt - BM.Height()});
-    DrawSlice(BM, Target, TRect{MidLeft, Bt - BM.Height(), MidRight, Bt});
-    DrawSlice(TR, Target, MidRight, T);
-    DrawSlice(MR, Target,
-              TRect{MidRight, T + TR.Height(), MidRight + MR.Width(), Bt - BR.Height()});
-    DrawSlice(BR, Target, MidRight, Bt - BR.Height());
+    TMVNineSlice Pieces{};
+    for (int S = 0; S < TCLSliceCount; ++S) {
+        TBitmap32& Piece = Graphics.Slice(TTCLSlice(S), Element);
+        if (Alpha > -1) Piece.SetMasterAlpha(unsigned(Alpha));
+        Pieces[std::size_t(S)] = &Piece;
+    }
+    DrawNineSlice(Target, R, Pieces);
     return true;
 }
 
 void FreeAllTCLGraphics() {
     // The records stay listed, and Complete keeps its value.
-    for (TTCLGraphics* Graphics : UnitState().Initialised) {
-        if (!Graphics->Initialized) continue;
-        Graphics->Initialized = false;
-        FreeBitmaps(*Graphics);
-    }
+    UnitState().Initialised.FreeAll();
 }
 
-// --- The unit ---------------------------------------------------------------------------------
+// --- The unit's bodies -------------------------------------------------------------------------
 
-void ModernTreeCheckListStartup() {
+void StartUpTCLGraphics() {
     TTCLUnitState& State = UnitState();
-    State.Initialised.clear();
-    FreeBitmaps(State.Default);
+    State.Initialised.Clear();
+    State.Default.Reset();
     State.Default.StyleName = kDefaultStyleName;
-    State.Default.Initialized = false;
-    State.Default.Complete = false;
 }
 
-void ModernTreeCheckListShutdown() {
+void ShutDownTCLGraphics() {
     FreeAllTCLGraphics();
     TTCLUnitState& State = UnitState();
-    State.Initialised.clear();
+    State.Initialised.Clear();
     State.Default.StyleName.clear();
-}
-
-void ModernTreeCheckListRegister() {
-    RegisterComponents("Morvane", {&ClassInfoOf<TModernTreeCheckList>()});
-}
-
-TPackageUnit ModernTreeCheckListUnit() {
-    return {"ModernTreeCheckList", ModernTreeCheckListStartup, ModernTreeCheckListShutdown,
-            ModernTreeCheckListRegister};
 }
 
 }  // namespace morvane

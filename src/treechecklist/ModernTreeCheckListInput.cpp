@@ -4,10 +4,37 @@
 // item itself, k ≥ 1 its sub-item k − 1. The positions in order are, for each item, the item
 // and then, unless it is rolled in, its sub-items. Every change ends in a full repaint.
 //
-// The click guard (sfProcessingClick) is held while a button-down or double-click message is
-// handled, the inherited handling and whatever application code it runs included; a press that
-// arrives meanwhile is ignored whole. The guard is released on every way out, but only while
-// the control still exists: an event handler may have destroyed it.
+// What input does, by what the press hits (the last mouse rectangle under it):
+//
+//   input          hits                          does
+//   press          nothing, inside the canvas    deselects every item
+//   press          a sub-item's check box        toggles it if its check is enabled; selects it
+//   press          a sub-item elsewhere          selects the sub-item
+//   press          an item's check box           checks or unchecks it if enabled; selects it
+//   press          an item's roll glyph          rolls it in or out; selects it
+//   press          the selected item's body      nothing: no repaint, no inherited handling
+//   press          an item's body or caption     selects the item
+//   double click   a check box or roll glyph     a second press
+//   double click   a sub-item's caption          toggles it if its check is enabled
+//   double click   an item's caption             checks or unchecks it if enabled
+//   double click   an item's body                rolls it in or out
+//   Up, PgUp       (a selection)                 the previous position, or scrolls to the top
+//   Down, PgDn     (a selection)                 the next position, or scrolls to the bottom
+//   Left           (a selection)                 a sub-item: its item; an item: rolls it in
+//   Right          (an item selected)            rolls it out, or selects its first sub-item
+//   Home           -                             selects the first item, scrolls to the top
+//   End            -                             selects the last position, scrolls to the end
+//   Return, Space  (a selection)                 toggles its check, also when disabled
+//
+// The click guard (sfProcessingClick), its two states:
+//
+//   from        event                                   to
+//   idle        press or double click                   processing
+//   processing  press or double click                   processing (ignored whole)
+//   processing  the handler returns, by any way out     idle, if the control still exists
+//
+// The guard is held while the inherited handling and whatever application code it runs are
+// under way; an event handler may destroy the control, so the guard checks it is alive.
 
 #include <algorithm>
 #include <climits>
@@ -200,32 +227,6 @@ void TModernTreeCheckList::ToggleCheck(int SectionIndex, int ItemIndex, int SubP
 }
 
 // --- Messages ---------------------------------------------------------------------------------
-
-void TModernTreeCheckList::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-        case WM_LBUTTONDOWN:
-            WMLButtonDown(Message);
-            break;
-        case WM_LBUTTONDBLCLK:
-            WMLButtonDblClk(Message);
-            break;
-        // The wheel arrives as WM_MOUSEWHEEL, which the GUI library may hand on as
-        // CM_MOUSEWHEEL with the same parameters; the first to scroll marks it handled.
-        case WM_MOUSEWHEEL:
-        case CM_MOUSEWHEEL:
-            CMMouseWheel(Message);
-            break;
-        case WM_KEYDOWN:
-            WMKeyDown(Message);
-            break;
-        case WM_GETDLGCODE:
-            WMGetDlgCode(Message);
-            break;
-        default:
-            TMVWinControl::Dispatch(Message);
-            break;
-    }
-}
 
 // Handles a click on what R names (nullptr: empty space) and repaints.
 bool TModernTreeCheckList::ClickOn(const TMouseRect* R, TPoint Client) {

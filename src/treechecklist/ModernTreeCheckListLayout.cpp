@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "gui/widgets/StdCtrls.h"
-#include "treechecklist/ModernTreeCheckList.h"
+#include "treechecklist/ModernTreeCheckListImpl.h"
 
 namespace morvane {
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "foundation/MVRegistry.h"
+#include "foundation/MVSkinKit.h"
 #include "gfx/Images.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
@@ -88,7 +88,7 @@ void TModernTreeCheckListItem::SetCheckedEx(TCheckedEx Value) {
 void TModernTreeCheckListItem::SetGlyph(const std::string& Value) {
     // An empty name names the folder itself, which never loads: skip asking the file system.
     if (Value.empty()) return;
-    if (LoadBitmap32FromPNG(CurAppDataDir() + Value, FGlyphBitmap, 0)) FGlyph = Value;
+    if (LoadBitmap32FromPNG(ResolveSkinFileName(Value), FGlyphBitmap, 0)) FGlyph = Value;
 }
 
 void TModernTreeCheckListItem::SetRolledIn(bool Value) {

@@ -6,7 +6,7 @@
 
 #include "core/Utf8.h"
 #include "gfx/Font.h"
-#include "treechecklist/ModernTreeCheckList.h"
+#include "treechecklist/ModernTreeCheckListImpl.h"
 
 namespace morvane {
 

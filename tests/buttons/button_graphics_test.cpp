@@ -7,6 +7,7 @@
 #include <string>
 
 #include "buttons/MVButton.h"
+#include "buttons/MVButtonImpl.h"
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
 #include "package/MVPackage.h"

@@ -6,6 +6,7 @@
 
 #include "PackageFixture.h"
 #include "buttons/MVButton.h"
+#include "buttons/MVButtonImpl.h"
 #include "foundation/MVRegistry.h"
 #include "gui/menus/Menus.h"
 
@@ -271,6 +272,30 @@ TEST_F(ButtonPaintTest, GlyphStaysWhenTheNewNameIsEmptyOrCannotBeRead) {
         Button->SetGlyphFileName(Name);
         EXPECT_EQ(Button->Glyph().Width(), W) << Name;
         EXPECT_EQ(Button->GlyphFileName(), Name);
+    }
+    fs::remove_all(Dir);
+}
+
+// Stored forms write Windows names; a name that would leave the application-data folder is as
+// good as missing.
+TEST_F(ButtonPaintTest, GlyphNamesResolveInsideTheApplicationDataFolder) {
+    const fs::path Dir = fs::temp_directory_path() / "mvbutton_paint_glyph_names";
+    fs::remove_all(Dir);
+    fs::create_directories(Dir / "Icons" / "inner");
+    fs::copy_file(fs::path(DefaultAppDataDir()) / "glyph_gear.png", Dir / "Icons" / "Gear.png");
+    SetCurAppDataDir(Dir.string());
+    Button->SetGlyphFileName("icons\\GEAR.PNG");
+    const int W = Button->Glyph().Width();
+    EXPECT_GT(W, 0);
+    EXPECT_EQ(Button->GlyphFileName(), "icons\\GEAR.PNG");
+
+    TBitmap32 Outside(W + 3, 4);
+    Outside.Clear(0xFF00FF00);
+    SavePNG(Outside, (Dir / "Icons" / "Outside.png").string());
+    SetCurAppDataDir((Dir / "Icons" / "inner").string());
+    for (const char* Name : {"..\\Outside.png", "../Outside.png"}) {
+        Button->SetGlyphFileName(Name);
+        EXPECT_EQ(Button->Glyph().Width(), W) << Name;  // the glyph shown before stays
     }
     fs::remove_all(Dir);
 }

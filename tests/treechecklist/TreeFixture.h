@@ -96,14 +96,14 @@ class TreeTest : public GuiTest {
         Dir = Pattern + "/";
         WriteSkinSet(Dir, "list");
         SetCurAppDataDir(Dir);
-        ModernTreeCheckListStartup();
+        ModernTreeCheckListUnit().Startup();
         Input = std::make_unique<TInputDriver>(Headless());
     }
 
     void TearDown() override {
         Input.reset();
-        ModernTreeCheckListShutdown();
-        ModernTreeCheckListStartup();
+        ModernTreeCheckListUnit().Shutdown();
+        ModernTreeCheckListUnit().Startup();
         GuiTest::TearDown();
         SetCurAppDataDir("");
         std::filesystem::remove_all(Dir);

@@ -2,6 +2,7 @@
 // element, freeing, and the unit's start-up and shutdown.
 
 #include <filesystem>
+#include <memory>
 
 #include "TreeFixture.h"
 #include "gui/streaming/ClassRegistry.h"
@@ -121,14 +122,31 @@ TEST_F(GraphicsTest, FreeingEmptiesTheRecordsButKeepsThemListedAndComplete) {
     EXPECT_EQ(TCLGraphicsList().size(), 1u);
 }
 
+// A set of the host's own that ends while it is listed: freeing every set afterwards must not
+// reach it (under AddressSanitizer a list that kept it reads and writes freed memory here).
+TEST_F(GraphicsTest, ASetDestroyedWhileListedLeavesTheListBeforeAllSetsAreFreed) {
+    auto Short = std::make_unique<TTCLGraphics>();
+    Short->StyleName = "list";
+    InitializeTCLGraphics(*Short);
+    TTCLGraphics& Kept = NewGraphics("list");
+    InitializeTCLGraphics(Kept);
+    ASSERT_EQ(TCLGraphicsList().size(), 2u);
+    Short.reset();
+    FreeAllTCLGraphics();
+    ASSERT_EQ(TCLGraphicsList().size(), 1u);
+    EXPECT_EQ(TCLGraphicsList()[0], &Kept);
+    EXPECT_FALSE(Kept.Initialized);
+    EXPECT_EQ(Kept.Slices[0], nullptr);
+}
+
 TEST_F(GraphicsTest, TheUnitStartsWithAnEmptyCacheAndTheListStyleEachTime) {
     EXPECT_EQ(DefaultTCLGraphics().StyleName, "list");
     InitializeTCLGraphics(DefaultTCLGraphics());
     EXPECT_TRUE(DefaultTCLGraphics().Complete);
-    ModernTreeCheckListShutdown();
+    ModernTreeCheckListUnit().Shutdown();
     EXPECT_FALSE(DefaultTCLGraphics().Initialized);
     EXPECT_TRUE(DefaultTCLGraphics().Glyph(tclgChkLOn).Empty());
-    ModernTreeCheckListStartup();
+    ModernTreeCheckListUnit().Startup();
     EXPECT_EQ(DefaultTCLGraphics().StyleName, "list");
     EXPECT_FALSE(DefaultTCLGraphics().Initialized);
     EXPECT_FALSE(DefaultTCLGraphics().Complete);

@@ -1,6 +1,7 @@
 // Laying the tree out (the worked example and its variants) and scrolling it.
 
 #include "TreeFixture.h"
+#include "gfx/TextEngine.h"
 #include "gui/kernel/SystemInfo.h"
 
 namespace morvane {

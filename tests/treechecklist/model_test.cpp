@@ -2,6 +2,7 @@
 // are made, ownership, index errors, glyphs, the update lock and the selection's fall-back.
 
 #include "TreeFixture.h"
+#include "foundation/MVRegistry.h"
 
 namespace morvane {
 namespace {
@@ -143,10 +144,27 @@ TEST_F(ModelTest, AGlyphIsTakenOnlyWhenItsImageLoads) {
     EXPECT_EQ(Section->Items().Add("With glyph", "", "disk.png")->Glyph(), "disk.png");
 }
 
+// Item strings write Windows names; a name that would leave the application-data folder is as
+// good as missing.
+TEST_F(ModelTest, GlyphNamesResolveInsideTheApplicationDataFolder) {
+    std::filesystem::create_directories(Dir + "Icons/inner");
+    WriteSolidPNG(Dir + "Icons/Disk.png", 12, 10, Color32(0, 0, 255));
+    Item->SetGlyph("icons\\DISK.PNG");
+    EXPECT_EQ(Item->Glyph(), "icons\\DISK.PNG");  // kept as given
+    EXPECT_EQ(Item->GlyphBitmap().Width(), 12);
+
+    SetCurAppDataDir(Dir + "Icons/inner/");
+    for (const char* Outside : {"..\\Disk.png", "../Disk.png", "x/../../Disk.png"}) {
+        Item->SetGlyph(Outside);
+        EXPECT_EQ(Item->Glyph(), "icons\\DISK.PNG") << Outside;
+    }
+    SetCurAppDataDir(Dir);
+}
+
 TEST_F(ModelTest, ItemsMadeBeforeAnyPaintLoadTheSkinsThemselves) {
     delete Form;
-    ModernTreeCheckListShutdown();
-    ModernTreeCheckListStartup();
+    ModernTreeCheckListUnit().Shutdown();
+    ModernTreeCheckListUnit().Startup();
     Form = new TForm(&Application());
     auto* Unpainted = new TModernTreeCheckList(Form);
     ASSERT_FALSE(Unpainted->Graphics().Initialized);

@@ -12,7 +12,7 @@ namespace {
 using SampleTreeTest = GuiTest;
 
 TEST_F(SampleTreeTest, PaintsWithTheDefaultSkins) {
-    ModernTreeCheckListStartup();
+    ModernTreeCheckListUnit().Startup();
     auto* Form = new TForm(&Application());
     Form->SetBounds(0, 0, 420, 460);
     Form->SetColor(clBtnFace);
@@ -35,8 +35,8 @@ TEST_F(SampleTreeTest, PaintsWithTheDefaultSkins) {
               0xFF407AD5u);
 
     if (const char* File = std::getenv("MORVANE_TREE_SCREENSHOT")) SaveFormPNG(*Form, File);
-    ModernTreeCheckListShutdown();
-    ModernTreeCheckListStartup();
+    ModernTreeCheckListUnit().Shutdown();
+    ModernTreeCheckListUnit().Startup();
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ class TCustomListView : public TStdControl {
     TRect ColumnHeaderRect(int Column) const;
     // The item's row (its full width); empty when Index is outside the items.
     TRect ItemRect(int Index) const;
-    TListViewHit HitTest(TPoint P) const;
+    TListViewHit GetHitTestInfoAt(TPoint P) const;
     TListItem* GetItemAt(int X, int Y) const;
     // The column being dragged by its divider, or -1.
     int DraggedColumn() const { return FDragColumn; }

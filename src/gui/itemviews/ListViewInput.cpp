@@ -21,7 +21,7 @@ void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     if (TabStop() && !Focused() && CanFocus()) SetFocus();
     if (!Alive.Alive()) return;
     if (Button == mbLeft) {
-        const TListViewHit Hit = HitTest({X, Y});
+        const TListViewHit Hit = GetHitTestInfoAt({X, Y});
         switch (Hit.Part) {
             case TListViewPart::Divider:
                 FDragColumn = Hit.Column;
@@ -63,7 +63,7 @@ void TCustomListView::MouseUp(TMouseButton Button, TShiftState Shift, int X, int
     }
     const TLiveToken Alive = LiveToken();
     if (Button == mbLeft && Pressed >= 0 && Pressed < FColumns.Count()) {
-        const TListViewHit Hit = HitTest({X, Y});
+        const TListViewHit Hit = GetHitTestInfoAt({X, Y});
         if (Hit.Part == TListViewPart::Header && Hit.Column == Pressed)
             ColumnClick(FColumns[Pressed]);
     }

@@ -94,7 +94,7 @@ TRect TCustomListView::ItemRect(int Index) const {
     return {V.Left - FHorzOffset, Top, V.Left - FHorzOffset + Width, Top + RowHeight()};
 }
 
-TListViewHit TCustomListView::HitTest(TPoint P) const {
+TListViewHit TCustomListView::GetHitTestInfoAt(TPoint P) const {
     TListViewHit Hit;
     const TRect H = HeaderRect();
     if (!H.IsEmpty() && PtInRect(H, P)) {
@@ -123,7 +123,7 @@ TListViewHit TCustomListView::HitTest(TPoint P) const {
 }
 
 TListItem* TCustomListView::GetItemAt(int X, int Y) const {
-    const TListViewHit Hit = HitTest({X, Y});
+    const TListViewHit Hit = GetHitTestInfoAt({X, Y});
     return Hit.Part == TListViewPart::Item ? FItems.Items(Hit.Item) : nullptr;
 }
 

@@ -83,7 +83,7 @@ TEST_F(ListViewTest, DraggingADividerChangesTheColumnWidthAndNeverBelowZero) {
     TListView& V = MakeReport(3);
     const TRect Size = V.ColumnHeaderRect(1);
     const int Y = (Size.Top + Size.Bottom) / 2;
-    EXPECT_EQ(V.HitTest({Size.Right - 1, Y}).Part, TListViewPart::Divider);
+    EXPECT_EQ(V.GetHitTestInfoAt({Size.Right - 1, Y}).Part, TListViewPart::Divider);
     Input().MoveTo(V, {Size.Right - 1, Y});
     Input().Press();
     EXPECT_EQ(V.DraggedColumn(), 1);

@@ -3,6 +3,7 @@
 
 #include "buttons/MVButton.h"
 
+#include "buttons/MVButtonImpl.h"
 #include "foundation/StringHelper.h"
 #include "gfx/Canvas.h"
 #include "gfx/Color32.h"

@@ -1,6 +1,11 @@
-// The control's life cycle, its published properties, the update lock and the text faces.
+// The control's life cycle, its published properties, the update lock, the text faces,
+// Dispatch and the unit.
 
 #include "treechecklist/ModernTreeCheckList.h"
+
+#include "gui/kernel/Messages.h"
+#include "gui/streaming/ClassRegistry.h"
+#include "treechecklist/ModernTreeCheckListImpl.h"
 
 namespace morvane {
 
@@ -8,7 +13,8 @@ TModernTreeCheckList::TModernTreeCheckList(TComponent* AOwner)
     : TMVWinControl(AOwner),
       FGraphics(&DefaultTCLGraphics()),
       FSections(std::make_unique<TModernTreeCheckListSectionList>(this)),
-      FMouseRects(std::make_unique<TMouseRectList>()) {
+      FMouseRects(std::make_unique<TMouseRectList>()),
+      FTextMeasures(std::make_unique<TTCLTextMeasures>()) {
     FScrollBar = new TScrollBar(this);
     FScrollBar->SetKind(sbVertical);
     FScrollBar->SetTabStop(false);
@@ -68,10 +74,45 @@ void TModernTreeCheckList::RepaintTree() {
 void TModernTreeCheckList::PrepareTextMeasures() {
     TFont Face;
     Face.Assign(Font());
-    FPlainMeasure = TWrapMeasure(Face);
+    FTextMeasures->Plain = TWrapMeasure(Face);
     Face.SetStyle(Font().Style() + TFontStyles{fsBold});
-    FBoldMeasure = TWrapMeasure(Face);
-    FMeasuresReady = true;
+    FTextMeasures->Bold = TWrapMeasure(Face);
+    FTextMeasures->Ready = true;
+}
+
+// --- Messages ---------------------------------------------------------------------------------
+
+void TModernTreeCheckList::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_LBUTTONDOWN:
+            WMLButtonDown(Message);
+            break;
+        case WM_LBUTTONDBLCLK:
+            WMLButtonDblClk(Message);
+            break;
+        // The wheel arrives as WM_MOUSEWHEEL, which the GUI library may hand on as
+        // CM_MOUSEWHEEL with the same parameters; the first to scroll marks it handled.
+        case WM_MOUSEWHEEL:
+        case CM_MOUSEWHEEL:
+            CMMouseWheel(Message);
+            break;
+        case WM_KEYDOWN:
+            WMKeyDown(Message);
+            break;
+        case WM_GETDLGCODE:
+            WMGetDlgCode(Message);
+            break;
+        default:
+            TMVWinControl::Dispatch(Message);
+            break;
+    }
+}
+
+// --- The unit ---------------------------------------------------------------------------------
+
+TPackageUnit ModernTreeCheckListUnit() {
+    return {"ModernTreeCheckList", StartUpTCLGraphics, ShutDownTCLGraphics,
+            [] { RegisterComponents("Morvane", {&ClassInfoOf<TModernTreeCheckList>()}); }};
 }
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
-// TMVButton behaviour: mouse tracking with the hover poll, pressing and clicking, latched
-// buttons in exclusive groups and the drop-down menu with its re-open guard.
+// TMVButton input: mouse tracking with the hover poll, pressing and clicking, latched buttons
+// in exclusive groups and the drop-down menu with its re-open guard.
 //
 // Press states (FState) under the mouse:
 //
@@ -11,6 +11,9 @@
 //   bsExclusive  release inside, AllowAllUp              bsUp, click
 //   any          disabled, at paint                      bsDisabled
 //   bsDisabled   enabled again, at paint                 bsExclusive if down in a group, else bsUp
+//   bsUp         SetDown(True) in a group                bsExclusive
+//   bsExclusive  SetDown(False), AllowAllUp              bsUp
+//   bsExclusive  another button of the group goes down   bsUp
 
 #include "buttons/MVButton.h"
 
@@ -149,33 +152,7 @@ void TMVButton::WMLButtonDblClk(TMessage& Message) {
 
 // --- Latched buttons and groups ---------------------------------------------------------------
 
-void TMVButton::SetDown(bool Value) {
-    if (FGroupIndex == 0) Value = false;
-    if (Value == FDown) return;
-    if (FDown && !FAllowAllUp) return;
-    FDown = Value;
-    if (Value) {
-        if (FState == bsUp) Repaint();
-        FState = bsExclusive;
-        UpdateExclusive();
-    } else {
-        FState = bsUp;
-        Repaint();
-    }
-}
-
-void TMVButton::SetGroupIndex(int Value) {
-    if (Value == FGroupIndex) return;
-    FGroupIndex = Value;
-    UpdateExclusive();
-}
-
-void TMVButton::SetAllowAllUp(bool Value) {
-    if (Value == FAllowAllUp) return;
-    FAllowAllUp = Value;
-    UpdateExclusive();
-}
-
+// SetDown, SetGroupIndex and SetAllowAllUp (MVButton.cpp) tell the group through UpdateExclusive.
 void TMVButton::UpdateExclusive() {
     if (FGroupIndex == 0 || !Parent()) return;
     TMessage Message{CM_BUTTONPRESSED, WPARAM(FGroupIndex),

@@ -12,9 +12,11 @@ void BuildTabsPage(TPageBody& Page);
 void BuildTreePage(TPageBody& Page);
 void BuildMenusPage(TPageBody& Page);
 void BuildViewsPage(TPageBody& Page);
+void BuildStatusPage(TPageBody& Page);
 void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
 void BuildHeadersPage(TPageBody& Page);
+void BuildListsPage(TPageBody& Page);
 void BuildSmallControlsPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
@@ -28,9 +30,11 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Tree check list", BuildTreePage},
         {"Menus, images and hints", BuildMenusPage},
         {"Lists and views", BuildViewsPage},
+        {"Control status", BuildStatusPage},
         {"Checks and tracks", BuildChecksPage},
         {"Spin and page controls", BuildSpinPage},
         {"Headers and pictures", BuildHeadersPage},
+        {"List boxes", BuildListsPage},
         {"Small controls", BuildSmallControlsPage},
     };
 }

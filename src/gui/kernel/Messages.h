@@ -326,6 +326,28 @@ enum : unsigned {
 constexpr int LBN_ERRSPACE = -2, LBN_SELCHANGE = 1, LBN_DBLCLK = 2, LBN_SELCANCEL = 3,
               LBN_SETFOCUS = 4, LBN_KILLFOCUS = 5;
 
+// Owner drawing: the control type, the drawing action and the item state of a draw-item record.
+enum : unsigned {
+    ODT_MENU = 1,
+    ODT_LISTBOX = 2,
+    ODT_COMBOBOX = 3,
+    ODT_BUTTON = 4,
+    ODA_DRAWENTIRE = 0x1,
+    ODA_SELECT = 0x2,
+    ODA_FOCUS = 0x4,
+    ODS_SELECTED = 0x1,
+    ODS_GRAYED = 0x2,
+    ODS_DISABLED = 0x4,
+    ODS_CHECKED = 0x8,
+    ODS_FOCUS = 0x10,
+    ODS_DEFAULT = 0x20,
+    ODS_HOTLIGHT = 0x40,
+    ODS_INACTIVE = 0x80,
+    ODS_NOACCEL = 0x100,
+    ODS_NOFOCUSRECT = 0x200,
+    ODS_COMBOBOXEDIT = 0x1000,
+};
+
 // --- Buttons -------------------------------------------------------------------------------------
 
 enum : unsigned {

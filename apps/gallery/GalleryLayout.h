@@ -57,5 +57,13 @@ TLabel* AddNote(TWinControl& Parent, const std::string& Text, int X, int Y, int 
 TButton* AddButton(TWinControl& Parent, const std::string& Caption, int X, int Y,
                    int W = grid::ButtonWidth);
 TEdit* AddEdit(TWinControl& Parent, const std::string& Text, int X, int Y, int W);
+// A control of class T, owned by the page's owner, on Parent with these bounds.
+template <class T>
+T* AddControl(TWinControl& Parent, int X, int Y, int W, int H) {
+    auto* control = new T(Parent.Owner());
+    control->SetParent(&Parent);
+    control->SetBounds(X, Y, W, H);
+    return control;
+}
 
 }  // namespace morvane::gallery

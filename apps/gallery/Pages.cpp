@@ -18,6 +18,7 @@ void BuildSpinPage(TPageBody& Page);
 void BuildHeadersPage(TPageBody& Page);
 void BuildListsPage(TPageBody& Page);
 void BuildPanelsPage(TPageBody& Page);
+void BuildSmallControlsPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -36,6 +37,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Headers and pictures", BuildHeadersPage},
         {"List boxes", BuildListsPage},
         {"Bars and boxes", BuildPanelsPage},
+        {"Small controls", BuildSmallControlsPage},
     };
 }
 

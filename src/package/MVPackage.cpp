@@ -3,9 +3,12 @@
 #include "package/MVPackage.h"
 
 #include "buttons/MVButton.h"
+#include "buttons/MVCheckBox.h"
 #include "buttons/MVTabControl.h"
+#include "buttons/MVTrackBar.h"
 #include "buttons/NonThemedSpeedButton.h"
 #include "buttons/Switchbar.h"
+#include "buttons/UpDownEdit.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/FolderBar.h"
@@ -31,9 +34,12 @@ struct TMorvanePackage : TPackage {
         AddUnit(MVApplicationHeaderUnit());
         AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());
-        AddUnit(NonThemedSpeedButtonUnit());
         AddUnit(MVTabControlUnit());
         AddUnit(SwitchbarUnit());
+        AddUnit(NonThemedSpeedButtonUnit());
+        AddUnit(MVCheckBoxUnit());
+        AddUnit(MVTrackBarUnit());
+        AddUnit(UpDownEditUnit());
         AddUnit(ModernTreeCheckListUnit());
         AddUnit(FolderBarUnit());
         AddUnit(MVGroupBoxUnit());

@@ -1,7 +1,10 @@
 #pragma once
 // SmallControlsTest: a shown form (gui/StdFixture.h: controls made on it, the user's input,
-// the pixels it shows) with the package loaded for the length of the test, for the small
-// controls of the buttons folder that stand on the standard controls.
+// the pixels it shows) with the package's units started for the length of the test, as the
+// package kit's PackageTest has them (kit/PackageFixture.h), for the small controls of the
+// buttons folder that stand on the standard controls.
+
+#include <optional>
 
 #include "gui/StdFixture.h"
 #include "package/MVPackage.h"
@@ -11,13 +14,16 @@ namespace morvane {
 class SmallControlsTest : public StdTest {
   protected:
     void SetUp() override {
+        FPackage.emplace();
         StdTest::SetUp();
-        MorvanePackage().Load();
     }
     void TearDown() override {
         StdTest::TearDown();
-        MorvanePackage().Unload();
+        FPackage.reset();
     }
+
+  private:
+    std::optional<TPackageScope> FPackage;
 };
 
 }  // namespace morvane

@@ -611,6 +611,11 @@ class TWinControl : public TControl {
     void Invalidate() override;
     // Marks part of the client area for repainting; Erase asks for WM_ERASEBKGND there.
     void InvalidateClientRect(const TRect& Rect, bool Erase);
+    // A resize that changes only the size, of a window whose class lacks the redraw style of a
+    // dimension that changed (CS_HREDRAW, CS_VREDRAW): the window keeps what it showed and only
+    // the part it gained is painted, and its parent only where it no longer covers it.
+    bool KeepsPixelsOnResize(bool WidthChanged, bool HeightChanged) const;
+    void InvalidateResized(const TRect& OldBounds);
     void Update() override;
     void Repaint() override;
 

@@ -5,6 +5,7 @@
 #include "buttons/MVButton.h"
 #include "buttons/MVTabControl.h"
 #include "buttons/Switchbar.h"
+#include "dialogs/BrowseDirectoryDlg.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/MVApplicationHeader.h"
@@ -24,6 +25,7 @@ struct TMorvanePackage : TPackage {
         AddUnit(ALProgressBarUnit());
         AddUnit(EllipsisLabelUnit());
         AddUnit(MVPNGImageUnit());
+        AddUnit(BrowseDirectoryDlgUnit());
         AddUnit(MVApplicationHeaderUnit());
         AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());

@@ -54,8 +54,10 @@ bool TdfsBrowseDirectoryDlg::Execute() {
     Options.ShowHidden = FShowHidden;
     Options.AllowCreate = FAllowCreate;
     Options.Lister = FLister;
-    Options.SelChanged = [this](const std::string& Path) {
-        if (OnSelChanged) OnSelChanged(this, Path);
+    // A handler may free the component (or the form it sits on) while the dialog shows.
+    const TLiveToken SelfAlive = LiveToken();
+    Options.SelChanged = [this, SelfAlive](const std::string& Path) {
+        if (SelfAlive.Alive()) CallEvent(OnSelChanged, this, Path);
     };
     // The start: Selection when it is a folder inside the root, else the root (the working
     // folder for the whole file system).
@@ -68,7 +70,14 @@ bool TdfsBrowseDirectoryDlg::Execute() {
     }
     auto Form =
         std::make_unique<TBrowseDirectoryForm>(OwnerForm(*this), FTitle, std::move(Options));
-    if (Form->ShowModal() != mrOk) return false;
+    const TLiveToken FormAlive = Form->LiveToken();
+    const TModalResult Result = Form->ShowModal();
+    // Freed with its owner meanwhile: the owner has deleted it, and this component too.
+    if (!FormAlive.Alive()) {
+        static_cast<void>(Form.release());
+        return false;
+    }
+    if (!SelfAlive.Alive() || Result != mrOk) return false;
     FSelection = Form->Chosen().string();
     return true;
 }

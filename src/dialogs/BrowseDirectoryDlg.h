@@ -11,11 +11,12 @@
 //
 // The dialog lists the sub-folders of one folder at a time (symlinks to folders marked as
 // links), with a path field above and OK and Cancel below. Selection is also where it starts
-// (when it is a folder inside Root; else it starts at Root, or at the working folder when Root
-// is empty). Root is the folder the user cannot leave; empty is the whole file system. Paths
-// are canonical and compared by their components, so neither a typed ".." nor a symlink leads
-// out of Root. ShowHidden lists the folders whose names start with "."; AllowCreate adds a
-// "New folder" button. OnSelChanged tells each folder the user highlights or opens.
+// (when it is a folder inside Root, a relative one taken from Root; else it starts at Root, or at
+// the working folder when Root is empty). Root is the folder the user cannot leave; empty is the
+// whole file system. Paths are canonical and compared by their components, so neither a typed ".."
+// nor a symlink leads out of Root. ShowHidden lists the folders whose names start with ".";
+// AllowCreate adds a "New folder" button. OnSelChanged tells each folder the user highlights or
+// opens.
 //
 // A Root that does not exist makes Execute raise EInvalidOperation. The class is registered for
 // form files but not put on the palette.
@@ -56,7 +57,8 @@ class TdfsBrowseDirectoryDlg : public TComponent {
     void SetFolderLister(TFolderLister Value);
 
     // Shows the dialog modally, centred on the form that owns the component (else on the main
-    // form). True, with Selection set to the canonical folder, when the user chose one.
+    // form). True, with Selection set to the canonical folder, when the user chose one; false
+    // when cancelled, and when the component or its form was freed while the dialog showed.
     bool Execute();
 
     TBrowseSelChangedEvent OnSelChanged;

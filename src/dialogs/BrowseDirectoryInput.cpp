@@ -138,7 +138,13 @@ bool AskFolderName(TForm& Owner, std::string& Name) {
     Cancel->SetCancel(true);
     Cancel->SetModalResult(mrCancel);
     Form->SetActiveControl(Edit);
-    if (Form->ShowModal() != mrOk) return false;
+    const TLiveToken Alive = Form->LiveToken();
+    const TModalResult Result = Form->ShowModal();
+    if (!Alive.Alive()) {  // freed with its owner meanwhile
+        static_cast<void>(Form.release());
+        return false;
+    }
+    if (Result != mrOk) return false;
     Name = Edit->Text();
     return true;
 }

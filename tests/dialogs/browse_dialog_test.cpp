@@ -244,6 +244,21 @@ TEST_F(BrowseTest, NewFolderAsksForANameAndCreatesIt) {
     EXPECT_TRUE(fs::is_directory(Tree / "beta/made"));
 }
 
+// A handler that frees the owner form (and with it the component and the dialog) while the
+// dialog shows ends Execute without touching either.
+TEST_F(BrowseTest, FreeingTheOwnerWhileTheDialogShowsEndsExecute) {
+    int Changes = 0;
+    Dlg->OnSelChanged = [&](TObject*, const std::string&) { ++Changes; };
+    Input().WhenIdle([&] {
+        Dialog();  // showing
+        delete Owner;
+        Owner = nullptr;
+    });
+    EXPECT_FALSE(Dlg->Execute());
+    EXPECT_EQ(Changes, 1);  // the start, told before the owner went
+    EXPECT_EQ(Forms().size(), 0u);
+}
+
 // Centred on the owner form and kept on the work area.
 TEST_F(BrowseTest, TheDialogIsCentredOnItsOwnerAndKeptOnTheWorkArea) {
     const TRect Work = Screen().PrimaryMonitor().WorkareaRect();

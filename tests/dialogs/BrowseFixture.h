@@ -20,7 +20,7 @@
 #include <system_error>
 #include <vector>
 
-#include "buttons/PackageFixture.h"
+#include "kit/PackageFixture.h"
 #include "core/SysUtils.h"
 #include "dialogs/BrowseDirectoryDlg.h"
 #include "dialogs/BrowseDirectoryForm.h"

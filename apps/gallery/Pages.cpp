@@ -19,6 +19,7 @@ void BuildHeadersPage(TPageBody& Page);
 void BuildListsPage(TPageBody& Page);
 void BuildPanelsPage(TPageBody& Page);
 void BuildSmallControlsPage(TPageBody& Page);
+void BuildDialogsPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -38,6 +39,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"List boxes", BuildListsPage},
         {"Bars and boxes", BuildPanelsPage},
         {"Small controls", BuildSmallControlsPage},
+        {"Dialogs", BuildDialogsPage},
     };
 }
 

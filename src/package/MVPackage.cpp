@@ -9,6 +9,7 @@
 #include "buttons/NonThemedSpeedButton.h"
 #include "buttons/Switchbar.h"
 #include "buttons/UpDownEdit.h"
+#include "dialogs/BrowseDirectoryDlg.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/FolderBar.h"
@@ -31,6 +32,7 @@ struct TMorvanePackage : TPackage {
         AddUnit(ALProgressBarUnit());
         AddUnit(EllipsisLabelUnit());
         AddUnit(MVPNGImageUnit());
+        AddUnit(BrowseDirectoryDlgUnit());
         AddUnit(MVApplicationHeaderUnit());
         AddUnit(WizardHeaderUnit());
         AddUnit(MVButtonUnit());

@@ -4,7 +4,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(_gui_rooms kernel styles menus widgets itemviews streaming)
-set(_families buttons treechecklist listboxes panels persistence)
+set(_families buttons treechecklist listboxes panels persistence dialogs)
 
 # The folders a file in FOLDER may include from.
 function(allowed folder out)

@@ -265,6 +265,17 @@ TModalResult TForm::ShowModal() {
             if (F->FNative) F->FNative->SetEnabled(true);
         }
     };
+    // The form that was active (else the topmost one showing) takes the keyboard back when
+    // this one ends, as the window manager gives it back to the window a dialog came from.
+    TForm* Previous = nullptr;
+    for (TForm* F : Forms())
+        if (F != this && F->Showing() && (F->FActive || !Previous || !Previous->FActive))
+            Previous = F;
+    const TLiveToken PreviousAlive = Previous ? Previous->LiveToken() : TLiveToken();
+    auto GiveBackFocus = [&] {
+        if (Previous && PreviousAlive.Alive() && Previous->Showing() && Previous->FNative)
+            Previous->FNative->Focus();
+    };
     const TLiveToken Alive = LiveToken();
     FModal = true;
     FModalResult = mrNone;
@@ -298,13 +309,18 @@ TModalResult TForm::ShowModal() {
             FModal = false;
             Hide();
         }
+        GiveBackFocus();
         throw;
     }
     Restore();
-    if (!Alive.Alive()) return mrCancel;
+    if (!Alive.Alive()) {
+        GiveBackFocus();
+        return mrCancel;
+    }
     const TModalResult Result = FModalResult;
     FModal = false;
     Hide();
+    GiveBackFocus();
     return Result;
 }
 

@@ -96,7 +96,8 @@ class TForm : public TWinControl, public INativeWindowHost {
     void Show();
     void Hide();
     // Shows the form modally: every other form is disabled until ModalResult becomes non-zero
-    // (a button, Close, or code sets it); returns that result. Raises EInvalidOperation when
+    // (a button, Close, or code sets it); returns that result. The form that was active before
+    // then gets the keyboard focus back. Raises EInvalidOperation when
     // the form is already showing or modal.
     TModalResult ShowModal();
     bool Modal() const { return FModal; }

@@ -175,6 +175,11 @@ TEST_F(FormTest, AModalFormDisablesTheOthersUntilItHasAResult) {
     EXPECT_TRUE(WindowOf(*main).Enabled());
     EXPECT_FALSE(dialog->Visible());
     EXPECT_TRUE(main->Enabled());  // the property itself never changed
+    // The form it came from has the keyboard again.
+    PumpIdle();
+    EXPECT_TRUE(WindowOf(*main).Focused());
+    EXPECT_TRUE(main->Active());
+    EXPECT_FALSE(dialog->Active());
 
     // Close ends it with mrCancel once OnCloseQuery agrees; a refusal keeps it running.
     int asked = 0;

@@ -5,6 +5,7 @@
 #include "buttons/MVButton.h"
 #include "buttons/MVTabControl.h"
 #include "buttons/Switchbar.h"
+#include "listboxes/IconListBox.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/MVApplicationHeader.h"
@@ -23,6 +24,7 @@ struct TMorvanePackage : TPackage {
     TMorvanePackage() : TPackage("Morvane", MorvaneUnitOrder()) {
         AddUnit(ALProgressBarUnit());
         AddUnit(EllipsisLabelUnit());
+        AddUnit(IconListBoxUnit());
         AddUnit(MVPNGImageUnit());
         AddUnit(MVApplicationHeaderUnit());
         AddUnit(WizardHeaderUnit());

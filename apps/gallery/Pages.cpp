@@ -17,6 +17,7 @@ void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
 void BuildHeadersPage(TPageBody& Page);
 void BuildListsPage(TPageBody& Page);
+void BuildIconListPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -34,6 +35,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Spin and page controls", BuildSpinPage},
         {"Headers and pictures", BuildHeadersPage},
         {"List boxes", BuildListsPage},
+        {"Icon list boxes", BuildIconListPage},
     };
 }
 

@@ -20,6 +20,7 @@ void BuildListsPage(TPageBody& Page);
 void BuildPanelsPage(TPageBody& Page);
 void BuildSmallControlsPage(TPageBody& Page);
 void BuildDialogsPage(TPageBody& Page);
+void BuildIconListPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -40,6 +41,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Bars and boxes", BuildPanelsPage},
         {"Small controls", BuildSmallControlsPage},
         {"Dialogs", BuildDialogsPage},
+        {"Icon list boxes", BuildIconListPage},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "buttons/Switchbar.h"
 #include "buttons/UpDownEdit.h"
 #include "dialogs/BrowseDirectoryDlg.h"
+#include "listboxes/IconListBox.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/FolderBar.h"
@@ -31,6 +32,7 @@ struct TMorvanePackage : TPackage {
     TMorvanePackage() : TPackage("Morvane", MorvaneUnitOrder()) {
         AddUnit(ALProgressBarUnit());
         AddUnit(EllipsisLabelUnit());
+        AddUnit(IconListBoxUnit());
         AddUnit(MVPNGImageUnit());
         AddUnit(BrowseDirectoryDlgUnit());
         AddUnit(MVApplicationHeaderUnit());

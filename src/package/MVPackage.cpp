@@ -5,6 +5,7 @@
 #include "buttons/MVButton.h"
 #include "buttons/MVTabControl.h"
 #include "buttons/Switchbar.h"
+#include "listboxes/BigCheckListBox.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
 #include "panels/MVApplicationHeader.h"
@@ -30,6 +31,7 @@ struct TMorvanePackage : TPackage {
         AddUnit(MVTabControlUnit());
         AddUnit(SwitchbarUnit());
         AddUnit(ModernTreeCheckListUnit());
+        AddUnit(BigCheckListBoxUnit());
         AddUnit(ControlHelperUnit());
         AddUnit(ControlPlacementUnit());
         AddUnit(ListViewHelperUnit());

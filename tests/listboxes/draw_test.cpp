@@ -28,8 +28,8 @@ TImageList* SolidImages(TComponent* Owner, int W, int H, const std::vector<TColo
 
 const TColor32 kRed = Color32(255, 0, 0, 255), kGreen = Color32(0, 200, 0, 255),
                kBlue = Color32(0, 0, 255, 255), kYellow = Color32(250, 250, 0, 255);
-const std::vector<TColor32> kEight{kRed,   kGreen, kBlue,  kYellow,
-                                   kRed,   kGreen, kBlue,  Color32(90, 60, 30, 255)};
+const std::vector<TColor32> kEight{kRed, kGreen, kBlue, kYellow,
+                                   kRed, kGreen, kBlue, Color32(90, 60, 30, 255)};
 
 bool SameRGB(TColor32 A, TColor B) {
     return (A & 0xFFFFFFu) == (Color32(B) & 0xFFFFFFu);
@@ -66,8 +66,8 @@ TEST_F(BigListTest, XPSelectionIsAVerticalGradient) {
     const int X = R.Right - 3;  // right of the texts
     EXPECT_TRUE(SameRGB(P->GetPixel(X, R.Top), High));
     const int H = R.Height();
-    const TColor Last = TBigCheckListBox::MixCol(High, RGB(255, 255, 255),
-                                                 int(std::nearbyint(40.0 / H * (H - 1))));
+    const TColor Last =
+        TBigCheckListBox::MixCol(High, RGB(255, 255, 255), int(std::nearbyint(40.0 / H * (H - 1))));
     EXPECT_TRUE(SameRGB(P->GetPixel(X, R.Bottom - 1), Last));
     EXPECT_TRUE(SameRGB(P->GetPixel(R.Left, R.Top + H / 2),
                         TBigCheckListBox::MixCol(High, RGB(255, 255, 255),
@@ -104,8 +104,8 @@ TEST_F(BigListTest, SmallListSelectsTheCaptionBox) {
     const auto P = FormPixels(*Form);
     const int Sel = CountColour(*P, R, Color32(RGB(10, 120, 30)));
     EXPECT_GT(Sel, 0);
-    EXPECT_TRUE(SameRGB(P->GetPixel(R.Right - 3, R.Top + R.Height() / 2),
-                        MakeRealColor(List->Color())));
+    EXPECT_TRUE(
+        SameRGB(P->GetPixel(R.Right - 3, R.Top + R.Height() / 2), MakeRealColor(List->Color())));
     // xText = margin 3 + box 12 + gap 5 + image gap 4; the box starts 2 pixels left of it.
     EXPECT_TRUE(SameRGB(P->GetPixel(R.Left + 24 - 2, R.Top + 2), RGB(10, 120, 30)));
     EXPECT_FALSE(SameRGB(P->GetPixel(R.Left + 24 - 3, R.Top + 2), RGB(10, 120, 30)));
@@ -148,8 +148,7 @@ TEST_F(BigListTest, PNGSpecsShareOneCacheEntryRegardlessOfCase) {
     for (int I = 0; I < 2; ++I) {
         const TRect R = List->ItemRect(I);
         // Image column: margin 8 + box 12 + gap 10.
-        EXPECT_EQ(P->GetPixel(R.Left + 30 + 8, R.Top + R.Height() / 2) & 0xFFFFFF,
-                  kBlue & 0xFFFFFF)
+        EXPECT_EQ(P->GetPixel(R.Left + 30 + 8, R.Top + R.Height() / 2) & 0xFFFFFF, kBlue & 0xFFFFFF)
             << I;
     }
     List->Invalidate();
@@ -170,14 +169,11 @@ TEST_F(BigListTest, StateImageFieldNeedsAnIndex) {
     const auto P = FormPixels(*Form);
     const TRect R0 = List->ItemRect(0), R1 = List->ItemRect(1);
     // State column at margin 8; image at 8 + 16 + (10 − 3).
-    EXPECT_EQ(P->GetPixel(R0.Left + 8 + 8, R0.Top + R0.Height() / 2) & 0xFFFFFF,
-              kBlue & 0xFFFFFF);
-    EXPECT_EQ(P->GetPixel(R0.Left + 31 + 8, R0.Top + R0.Height() / 2) & 0xFFFFFF,
-              kRed & 0xFFFFFF);
-    EXPECT_TRUE(SameRGB(P->GetPixel(R1.Left + 8 + 8, R1.Top + R1.Height() / 2),
-                        MakeRealColor(clWindow)));
-    EXPECT_EQ(P->GetPixel(R1.Left + 31 + 8, R1.Top + R1.Height() / 2) & 0xFFFFFF,
-              kRed & 0xFFFFFF);
+    EXPECT_EQ(P->GetPixel(R0.Left + 8 + 8, R0.Top + R0.Height() / 2) & 0xFFFFFF, kBlue & 0xFFFFFF);
+    EXPECT_EQ(P->GetPixel(R0.Left + 31 + 8, R0.Top + R0.Height() / 2) & 0xFFFFFF, kRed & 0xFFFFFF);
+    EXPECT_TRUE(
+        SameRGB(P->GetPixel(R1.Left + 8 + 8, R1.Top + R1.Height() / 2), MakeRealColor(clWindow)));
+    EXPECT_EQ(P->GetPixel(R1.Left + 31 + 8, R1.Top + R1.Height() / 2) & 0xFFFFFF, kRed & 0xFFFFFF);
 }
 
 // A detail list with a state image list and no image list places the state image by its own

@@ -5,6 +5,7 @@
 #   ./dev.sh asan            build with AddressSanitizer + UndefinedBehaviorSanitizer and run it
 #   ./dev.sh bench           build and run the benchmarks
 #   ./dev.sh fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
+#   ./dev.sh golden [PAGE]   write the golden screenshots (tests/golden) anew, or one page's
 #   ./dev.sh deps            install the Debian packages the build, tests and gallery need
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -73,6 +74,14 @@ case "${1:-}" in
       grep -E "^stat::number_of_executed_units|ERROR|SUMMARY" "out/fuzz/$name.log" || true
       [ "$rc" -eq 0 ] || { echo "fuzz_$name found a fault: out/fuzz/$name.log"; exit 1; }
     done ;;
+  golden)
+    deps
+    configure build
+    cmake --build build -j "$JOBS" --target morvane-gallery golden_picture
+    cmake -DMODE=refresh -DGALLERY=build/apps/gallery/morvane-gallery \
+      -DPICTURE=build/tests/golden/golden_picture -DGOLDEN_DIR=tests/golden \
+      -DOUT=build/tests/golden/refresh -DPAGE="${2:-}" -P tests/golden/Golden.cmake
+    echo "look at the pictures (git diff --stat tests/golden) before committing them" ;;
   gallery)
     shift
     deps
@@ -86,5 +95,5 @@ case "${1:-}" in
       echo "no display: wrote out/gallery.png"
     fi ;;
   *)
-    sed -n '2,9p' "$0"; exit 2 ;;
+    sed -n '2,10p' "$0"; exit 2 ;;
 esac

@@ -18,7 +18,7 @@
 #include "gui/kernel/Application.h"
 #include "gui/kernel/Forms.h"
 #include "package/MVPackage.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 #include "platform/headless/InputDriver.h"
 
 namespace morvane {
@@ -43,17 +43,9 @@ class TCountedButton : public TMVButton {
 // A headless session with the package loaded and the skins of the source tree.
 class TButtonSession {
   public:
-    TButtonSession() {
-        auto Backend = std::make_unique<THeadlessBackend>();
-        FHeadless = Backend.get();
-        SetBackend(std::move(Backend));
-        SetCurAppDataDir(MORVANE_SOURCE_DIR "/assets/skins");
-        MorvanePackage().Load();
-    }
+    TButtonSession() { SetCurAppDataDir(MORVANE_SOURCE_DIR "/assets/skins"); }
     ~TButtonSession() {
         FInput.reset();
-        ResetBackend();  // frees the forms, and with them the buttons
-        MorvanePackage().Unload();
         SetCurAppDataDir("");
     }
     TButtonSession(const TButtonSession&) = delete;
@@ -66,7 +58,10 @@ class TButtonSession {
     THeadlessWindow& WindowOf(const TForm& Form) { return *FHeadless->WindowOf(Form); }
 
   private:
-    THeadlessBackend* FHeadless = nullptr;
+    // The backend's scope ends first and frees the forms, and with them the buttons.
+    TPackageScope FPackage;
+    THeadlessScope FSession;
+    THeadlessBackend* FHeadless = &FSession.Headless();
     std::unique_ptr<TInputDriver> FInput;
 };
 

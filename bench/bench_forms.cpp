@@ -11,7 +11,7 @@
 #include "gui/streaming/FormStream.h"
 #include "gui/streaming/StandardProperties.h"
 #include "gui/widgets/StdCtrls.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 
 namespace morvane {
 namespace {
@@ -30,7 +30,7 @@ std::string LabelForm(int Count) {
 }
 
 void BM_LoadFormOfLabels(benchmark::State& state) {
-    SetBackend(std::make_unique<THeadlessBackend>());
+    const THeadlessScope Session;
     RegisterStandardClasses();
     RegisterStdControlClasses();
     const std::string Text = LabelForm(int(state.range(0)));
@@ -42,7 +42,6 @@ void BM_LoadFormOfLabels(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    ResetBackend();
 }
 BENCHMARK(BM_LoadFormOfLabels)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

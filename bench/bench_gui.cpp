@@ -8,7 +8,7 @@
 
 #include "gui/kernel/Application.h"
 #include "gui/kernel/Forms.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 
 namespace morvane {
 namespace {
@@ -35,9 +35,7 @@ class TFilled : public TBase {
 // controls on the form: 50 controls.
 class TBenchForm {
   public:
-    TBenchForm() {
-        SetBackend(std::make_unique<THeadlessBackend>());
-        FForm = new TForm(&Application());
+    TBenchForm() : FForm(new TForm(&Application())) {
         FForm->SetBounds(0, 0, 1280, 800);
         for (int i = 0; i < 10; ++i) {
             auto* panel = new TFilled<TCustomControl>(FForm);
@@ -59,10 +57,10 @@ class TBenchForm {
         FForm->Show();
         Application().ProcessMessages();
     }
-    ~TBenchForm() { ResetBackend(); }
     TForm& Form() { return *FForm; }
 
   private:
+    THeadlessScope FSession;  // frees the form when the benchmark ends
     TForm* FForm;
 };
 

@@ -6,9 +6,8 @@
 
 #include <memory>
 
-#include "gui/kernel/Backend.h"
 #include "panels/ALProgressBar.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 
 namespace morvane {
 namespace {
@@ -16,16 +15,11 @@ namespace {
 // A bar on no form: each setter renders the off-screen bitmap and has nothing
 // to show.
 struct TBench {
-    TBench(int W, int H) {
-        SetBackend(std::make_unique<THeadlessBackend>());
-        Bar = std::make_unique<TALProgressBar>(nullptr);
+    TBench(int W, int H) : Bar(std::make_unique<TALProgressBar>(nullptr)) {
         Bar->SetBounds(0, 0, W, H);
         Bar->SetPosition(50);
     }
-    ~TBench() {
-        Bar.reset();
-        ResetBackend();
-    }
+    THeadlessScope Session;
     std::unique_ptr<TALProgressBar> Bar;
 };
 

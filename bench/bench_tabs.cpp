@@ -13,25 +13,22 @@
 #include "gui/kernel/Application.h"
 #include "gui/kernel/Backend.h"
 #include "gui/kernel/Forms.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 
 namespace morvane {
 namespace {
 
 struct TBench {
     TBench() {
-        SetBackend(std::make_unique<THeadlessBackend>());
         Form = new TForm(&Application());
         Form->SetBounds(0, 0, 1000, 900);
         Form->Show();
     }
-    ~TBench() {
-        delete Form;
-        ResetBackend();
-    }
+    ~TBench() { delete Form; }
     void MouseAt(TControl& Control, int X, int Y) {
         Control.Perform(WM_MOUSEMOVE, 0, MakeMouseLParam(X, Y));
     }
+    THeadlessScope Session;
     TForm* Form = nullptr;
 };
 

@@ -10,10 +10,9 @@
 
 #include "foundation/MVRegistry.h"
 #include "gui/kernel/Application.h"
-#include "gui/kernel/Backend.h"
 #include "gui/kernel/Forms.h"
 #include "gui/kernel/SystemInfo.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 #include "treechecklist/ModernTreeCheckList.h"
 
 namespace morvane {
@@ -37,7 +36,6 @@ double StatusMB(const std::string& Field) {
 class TBenchTree {
   public:
     explicit TBenchTree(int Items) {
-        SetBackend(std::make_unique<THeadlessBackend>());
         SetCurAppDataDir(MORVANE_SOURCE_DIR "/assets/skins/");
         FForm = new TForm(&Application());
         FForm->SetBounds(0, 0, 420, 620);
@@ -64,13 +62,13 @@ class TBenchTree {
     }
     ~TBenchTree() {
         delete FForm;
-        ResetBackend();
         SetCurAppDataDir("");
     }
 
     TModernTreeCheckList* Tree;
 
   private:
+    THeadlessScope FSession;
     TForm* FForm;
 };
 

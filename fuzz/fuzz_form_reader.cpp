@@ -21,7 +21,7 @@
 #include "gui/streaming/FormStream.h"
 #include "gui/streaming/StandardProperties.h"
 #include "package/MVPackage.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 
 namespace morvane {
 namespace {
@@ -85,13 +85,11 @@ class TFuzzControl : public TCustomControl {
 };
 
 bool Setup() {
-    SetBackend(std::make_unique<THeadlessBackend>());
-    Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
+    // The package's own controls, known to form files once the package registers them.
+    static const TPackageScope Package(TPackageScope::prRegister);
+    static const THeadlessScope Session(TExceptionPolicy::Rethrow);
     RegisterStandardClasses();
     RegisterClass<TFuzzControl>();
-    // The package's own controls, known to form files once the package registers them.
-    MorvanePackage().Load();
-    MorvanePackage().Register();
     return true;
 }
 

@@ -1,20 +1,16 @@
 // A user at a form of skinned buttons and a tree check list, on arbitrary input
-// (tests/buttons/UserScript.h): whatever the script does, nothing may crash, leak, read freed
+// (tests/kit/UserScript.h): whatever the script does, nothing may crash, leak, read freed
 // memory, overflow or throw, and a group keeps at most one button down.
 //   build-fuzz/fuzz/fuzz_input -max_len=512 /tmp/input-corpus
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "buttons/UserScript.h"
+#include "kit/UserScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     using namespace morvane;
-    static const bool Loaded = [] {
-        MorvanePackage().Load();
-        return true;
-    }();
-    (void)Loaded;
+    static const TPackageScope Package;
     TUserScript Script(Data, Size);
     Script.Run();
     if (!Script.GroupsHold()) {

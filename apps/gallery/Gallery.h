@@ -43,6 +43,8 @@ class TGalleryForm : public TForm {
     // Shows page Index (0-based); other indexes are ignored.
     void ShowPage(int Index);
     const std::string& PageTitle(int Index) const { return FTitles.at(Index); }
+    // The client area of page Index, below the tabs and above the status line.
+    const TPageBody& PageBody(int Index) const { return *FPages.at(Index); }
     // Finds a control of the gallery by name (for scripted input and the end-to-end test).
     TControl* FindNamed(const std::string& Name) const;
     // The status line's text when no hint is showing.

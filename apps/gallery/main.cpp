@@ -5,8 +5,9 @@
 //   morvane-gallery --page N|TITLE       starts on page N (0-based) or the page of that title
 //   morvane-gallery --simulate           headless: clicks "Click me" and types "hello" into
 //                                        Name before the screenshot, as a user would
-//   morvane-gallery --describe           prints the page titles and where the named controls
-//                                        of the shown page are, in client coordinates
+//   morvane-gallery --describe           prints the page titles, where the shown page's body
+//                                        is and where its named controls are, in client
+//                                        coordinates
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,13 +67,6 @@ bool UseDisplay(const TOptions& options) {
 #endif
 }
 
-// The package's units start before the first control is made and stop after the last is gone
-// (declared before the backend's session, so that it ends after it).
-struct TPackageSession {
-    TPackageSession() { MorvanePackage().Load(); }
-    ~TPackageSession() { MorvanePackage().Unload(); }
-};
-
 // A page by its index or, ignoring case, its title.
 int FindPage(const gallery::TGalleryForm& form, const std::string& page) {
     int index = -1;
@@ -89,6 +83,9 @@ int FindPage(const gallery::TGalleryForm& form, const std::string& page) {
 void Describe(const gallery::TGalleryForm& form) {
     for (int i = 0; i < form.PageCount(); ++i)
         std::printf("page %d %s\n", i, form.PageTitle(i).c_str());
+    const gallery::TPageBody& body = form.PageBody(form.PageIndex());
+    const TPoint at = body.ClientToParent({0, 0}, &form);
+    std::printf("body %d %d %d %d\n", at.X, at.Y, body.Width(), body.Height());
     for (int i = 0; i < form.ComponentCount(); ++i) {
         auto* control = dynamic_cast<const TControl*>(form.Components(i));
         if (!control || control->Name().empty() || !control->Showing()) continue;
@@ -114,22 +111,19 @@ void SimulateInput(THeadlessBackend& backend, gallery::TGalleryForm& form) {
     input.TypeText("hello");
 }
 
-// The backend of the run. When the run ends, the forms go with it (Application() owns them),
-// then the pictures they painted with.
-class TBackendSession {
-  public:
-    explicit TBackendSession(std::unique_ptr<IBackend> Backend) { SetBackend(std::move(Backend)); }
-    ~TBackendSession() {
-        ResetBackend();
-        gallery::FreeSkinImages();
-    }
-    TBackendSession(const TBackendSession&) = delete;
-    TBackendSession& operator=(const TBackendSession&) = delete;
+// The pictures the pages paint with, freed when the run ends: declared before the backend's
+// scope, they go after the forms that use them.
+struct TSkinImages {
+    TSkinImages() = default;
+    TSkinImages(const TSkinImages&) = delete;
+    TSkinImages& operator=(const TSkinImages&) = delete;
+    ~TSkinImages() { gallery::FreeSkinImages(); }
 };
 
 int RunGallery(const TOptions& options) {
     const bool display = UseDisplay(options);
-    [[maybe_unused]] TPackageSession package;
+    // The units start before the first control is made and stop after the last is gone.
+    const TPackageScope package;
     std::unique_ptr<IBackend> backend;
     THeadlessBackend* headless = nullptr;
 #ifdef MORVANE_HAS_SDL
@@ -140,7 +134,8 @@ int RunGallery(const TOptions& options) {
         headless = own.get();
         backend = std::move(own);
     }
-    TBackendSession session(std::move(backend));
+    const TSkinImages skins;
+    const TBackendScope session(std::move(backend));
 
     auto* form = new gallery::TGalleryForm(&Application());
     form->ShowPage(FindPage(*form, options.Page));

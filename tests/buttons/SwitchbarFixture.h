@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "PackageFixture.h"
 #include "buttons/Switchbar.h"
 #include "gui/kernel/ImgList.h"
+#include "kit/PackageFixture.h"
 
 namespace morvane {
 

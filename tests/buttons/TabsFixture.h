@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "PackageFixture.h"
 #include "buttons/MVTabControl.h"
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
+#include "kit/PackageFixture.h"
 
 namespace morvane {
 

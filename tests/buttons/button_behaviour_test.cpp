@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "PackageFixture.h"
 #include "buttons/MVButton.h"
 #include "gui/menus/Menus.h"
 #include "gui/widgets/StdCtrls.h"
+#include "kit/PackageFixture.h"
 
 namespace morvane {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "PackageFixture.h"
 #include "buttons/MVButton.h"
 #include "gui/widgets/StdCtrls.h"
+#include "kit/PackageFixture.h"
 
 namespace morvane {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "PackageFixture.h"
 #include "buttons/MVButton.h"
 #include "gui/menus/Menus.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/FormStream.h"
 #include "gui/streaming/StandardProperties.h"
+#include "kit/PackageFixture.h"
 #include "package/MVPackage.h"
 
 namespace morvane {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "buttons/MVButton.h"
 #include "buttons/MVButtonImpl.h"
 #include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
+#include "kit/FixtureSkins.h"
 #include "package/MVPackage.h"
 
 namespace morvane {
@@ -17,29 +19,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A private copy of the default "web" skins that a test may cut pieces from.
+// A private copy of the default "web" skins that a test may cut pieces from, with the package
+// loaded (a test of the lifecycle may unload and load it again in between).
 class ButtonGraphicsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Source = DefaultAppDataDir();
-        Dir = fs::temp_directory_path() /
-              ("mvbutton_skins_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-        for (const auto& Entry : fs::directory_iterator(Source))
-            if (Entry.path().filename().string().rfind("btn_web_", 0) == 0)
-                fs::copy_file(Entry.path(), Dir / Entry.path().filename());
-        SetCurAppDataDir(Dir.string());
-        MorvanePackage().Load();
+        Dir = FSkins.Dir();
+        FSkins.CopyDefaultSkins("btn_web_");
+        FPackage.emplace();
     }
-    void TearDown() override {
-        MorvanePackage().Unload();
-        SetCurAppDataDir("");
-        fs::remove_all(Dir);
-    }
+    void TearDown() override { FPackage.reset(); }
     std::string Source;
     fs::path Dir;
+
+  private:
+    TScratchAppData FSkins;
+    std::optional<TPackageScope> FPackage;
 };
 
 // Pieces in load order: for each state its nine slices.
@@ -153,14 +149,7 @@ TEST_F(ButtonGraphicsTest, AFaceDrawnAgainAfterReloadingShowsTheNewPieces) {
     const TColor32 Before = Face.Pixel(30, 12);
     FreeAllButtonGraphics();
 
-    TBitmap32 Red;
-    Red.SetSize(3, 3);
-    Red.Clear(0xFFFF0000);
-    for (int State = 0; State < ButtonStateCount; ++State)
-        for (const char* Suffix : ButtonSliceSuffixes)
-            SavePNG(Red, (Dir / (std::string("btn_web_") + ButtonStateNames[std::size_t(State)] +
-                                 Suffix + ".png"))
-                             .string());
+    WriteButtonSkinSet(Dir.string(), "web", 0xFFFF0000);
     InitializeButtonGraphics(G);
     ASSERT_TRUE(G.Complete);
     Face.Clear(0);

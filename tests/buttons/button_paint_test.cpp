@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PackageFixture.h"
 #include "buttons/MVButton.h"
 #include "buttons/MVButtonImpl.h"
 #include "foundation/MVRegistry.h"
 #include "gui/menus/Menus.h"
+#include "kit/FixtureSkins.h"
+#include "kit/PackageFixture.h"
 
 namespace morvane {
 namespace {
@@ -99,14 +100,9 @@ TEST_F(ButtonPaintTest, SkinnedFaceIsTheDefPiecesAndPaintsOverTheWholeButton) {
 }
 
 TEST_F(ButtonPaintTest, IncompleteSkinSetMakesTheButtonFlatForGood) {
-    const fs::path Dir = fs::temp_directory_path() / "mvbutton_paint_incomplete";
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-    for (const auto& E : fs::directory_iterator(DefaultAppDataDir()))
-        if (E.path().filename().string().rfind("btn_web_", 0) == 0 &&
-            E.path().filename() != "btn_web_hot_mm.png")
-            fs::copy_file(E.path(), Dir / E.path().filename());
-    SetCurAppDataDir(Dir.string());
+    TScratchAppData Skins;
+    Skins.CopyDefaultSkins("btn_web_");
+    fs::remove(fs::path(Skins.Dir()) / "btn_web_hot_mm.png");
     auto Pixels = Shot();
     EXPECT_TRUE(Button->Flat());
     // Not hot, not pressed: a flat face draws no edge, only the background shows.
@@ -114,7 +110,6 @@ TEST_F(ButtonPaintTest, IncompleteSkinSetMakesTheButtonFlatForGood) {
     Button->SetFlat(false);
     Shot();
     EXPECT_TRUE(Button->Flat());
-    fs::remove_all(Dir);
 }
 
 TEST_F(ButtonPaintTest, AButtonWhoseRecordGoesPaintsFromTheDefaultSetAgain) {
@@ -256,15 +251,13 @@ TEST_F(ButtonPaintTest, DisabledSkinnedGlyphIsDrawnAtHalfOpacity) {
 }
 
 TEST_F(ButtonPaintTest, GlyphStaysWhenTheNewNameIsEmptyOrCannotBeRead) {
-    const fs::path Dir = fs::temp_directory_path() / "mvbutton_paint_glyphs";
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
+    TScratchAppData Skins;
+    const fs::path Dir = Skins.Dir();
     fs::copy_file(fs::path(DefaultAppDataDir()) / "glyph_gear.png", Dir / "gear.png");
     {
         std::ofstream Bad(Dir / "bad.png", std::ios::binary);
         Bad << "\x89PNG\r\n\x1a\n not really";
     }
-    SetCurAppDataDir(Dir.string());
     Button->SetGlyphFileName("gear.png");
     const int W = Button->Glyph().Width();
     ASSERT_GT(W, 0);
@@ -273,7 +266,6 @@ TEST_F(ButtonPaintTest, GlyphStaysWhenTheNewNameIsEmptyOrCannotBeRead) {
         EXPECT_EQ(Button->Glyph().Width(), W) << Name;
         EXPECT_EQ(Button->GlyphFileName(), Name);
     }
-    fs::remove_all(Dir);
 }
 
 // Stored forms write Windows names; a name that would leave the application-data folder is as

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "PackageFixture.h"
 #include "buttons/MVTabControl.h"
 #include "buttons/Switchbar.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/FormStream.h"
 #include "gui/streaming/StandardProperties.h"
+#include "kit/PackageFixture.h"
 
 namespace morvane {
 namespace {

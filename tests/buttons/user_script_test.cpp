@@ -8,13 +8,13 @@
 #include <random>
 #include <vector>
 
-#include "buttons/UserScript.h"
+#include "kit/UserScript.h"
 
 namespace morvane {
 namespace {
 
 TEST(UserScripts, SeededScriptsLeaveEveryGroupWithAtMostOneButtonDown) {
-    MorvanePackage().Load();
+    TPackageScope Package;
     for (unsigned Seed = 1; Seed <= 400; ++Seed) {
         std::mt19937 Random(Seed);
         std::vector<std::uint8_t> Bytes(300);
@@ -23,7 +23,6 @@ TEST(UserScripts, SeededScriptsLeaveEveryGroupWithAtMostOneButtonDown) {
         ASSERT_NO_THROW(Script.Run()) << "seed " << Seed;
         EXPECT_TRUE(Script.GroupsHold()) << "seed " << Seed;
     }
-    MorvanePackage().Unload();
 }
 
 }  // namespace

@@ -20,34 +20,28 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Images.h"
 #include "gui/kernel/Application.h"
-#include "gui/kernel/Backend.h"
 #include "gui/kernel/Forms.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 #include "platform/headless/InputDriver.h"
 
 namespace morvane {
 
 class GuiTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        auto backend = std::make_unique<THeadlessBackend>();
-        FHeadless = backend.get();
-        SetBackend(std::move(backend));
-        Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
-    }
+    void SetUp() override { FSession.emplace(TExceptionPolicy::Rethrow); }
 
     void TearDown() override {
         FInput.reset();
-        FHeadless = nullptr;
-        ResetBackend();
+        FSession.reset();
     }
 
-    THeadlessBackend& Headless() { return *FHeadless; }
+    THeadlessBackend& Headless() { return FSession->Headless(); }
 
     // The user at the headless desktop (platform/headless/InputDriver.h): each step is
     // delivered as native events and handled before the call returns.
@@ -82,7 +76,7 @@ class GuiTest : public ::testing::Test {
     }
 
   private:
-    THeadlessBackend* FHeadless = nullptr;
+    std::optional<THeadlessScope> FSession;
     std::unique_ptr<TInputDriver> FInput;
 };
 

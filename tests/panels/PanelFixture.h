@@ -1,17 +1,18 @@
 #pragma once
-// PanelTest: the package loaded and a private application-data directory of the test's own,
-// which a test fills with the skin pictures and logos it needs (plain colour blocks, so that
-// pixels can be checked), and a form to put controls on.
+// PanelTest: the package loaded (kit/PackageFixture.h) and a scratch application-data folder
+// of the test's own (kit/FixtureSkins.h), which a test fills with the skin pictures and logos it
+// needs (plain colour blocks, so that pixels can be checked), and a form to put controls on.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
-#include "buttons/PackageFixture.h"
-#include "foundation/MVRegistry.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Images.h"
+#include "kit/FixtureSkins.h"
+#include "kit/PackageFixture.h"
 
 namespace morvane {
 
@@ -19,24 +20,18 @@ class PanelTest : public PackageTest {
   protected:
     void SetUp() override {
         PackageTest::SetUp();
-        Dir = std::filesystem::temp_directory_path() /
-              ("mvpanels_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(Dir);
-        std::filesystem::create_directories(Dir);
-        SetCurAppDataDir(Dir.string());
+        Dir = FSkins.emplace().Dir();
     }
     void TearDown() override {
         PackageTest::TearDown();
-        SetCurAppDataDir("");
-        std::filesystem::remove_all(Dir);
+        FSkins.reset();
     }
 
     // Writes a W × H PNG of one colour into the directory; returns its path.
     std::string WriteBlock(const std::string& Name, int W, int H, TColor32 Color) {
-        TBitmap32 B(W, H);
-        B.Clear(Color);
-        return WritePNG(Name, B);
+        const std::string Path = (Dir / Name).string();
+        WriteSolidPNG(Path, W, H, Color);
+        return Path;
     }
     std::string WritePNG(const std::string& Name, const TBitmap32& B) {
         const std::string Path = (Dir / Name).string();
@@ -51,7 +46,10 @@ class PanelTest : public PackageTest {
         return F;
     }
 
-    std::filesystem::path Dir;
+    std::filesystem::path Dir;  // the scratch application-data folder
+
+  private:
+    std::optional<TScratchAppData> FSkins;
 };
 
 // Pixels of Color in R.

@@ -1,15 +1,15 @@
 #pragma once
 // Progress bars for the tests: standalone ones (their off-screen bitmap is checked directly)
-// and ones on a shown form (the screen is checked).
+// and ones on a shown form (the screen is checked), with the package loaded.
 
 #include <gtest/gtest.h>
 
-#include "gui/GuiFixture.h"
+#include "kit/PackageFixture.h"
 #include "panels/ALProgressBar.h"
 
 namespace morvane {
 
-class ProgressBarTest : public GuiTest {
+class ProgressBarTest : public PackageTest {
   protected:
     // A bar whose off-screen bitmap is W × H (the bar has a one-pixel border), rendered.
     TALProgressBar* NewBar(int W = 100, int H = 20) {

@@ -94,8 +94,7 @@ TEST_F(ProgressBarFormTest, DeclaredDefaultsDecideWhatAFormFileStores) {
 
 TEST_F(ProgressBarFormTest, ThePackageRegistersTheBarOnTheMorvanePage) {
     ClearClassRegistry();
-    TPackage& Package = MorvanePackage();
-    Package.Load();
+    TPackage& Package = MorvanePackage();  // loaded by the fixture
     Package.Register();
     const auto Classes = PaletteClasses("Morvane");
     EXPECT_NE(std::find(Classes.begin(), Classes.end(), &ClassInfoOf<TALProgressBar>()),
@@ -104,7 +103,6 @@ TEST_F(ProgressBarFormTest, ThePackageRegistersTheBarOnTheMorvanePage) {
     Package.Unload();
     Package.Load();  // loads again with nothing left over
     EXPECT_TRUE(Package.Loaded());
-    Package.Unload();
     ClearClassRegistry();
 }
 

@@ -75,7 +75,7 @@ TEST_F(GraphicsTest, AFrameElementPutsEverySliceInItsPlace) {
         {29, 18, tclsBottomRight}, {34, 23, tclsBottomRight},
     };
     for (const TProbe& P : Probes) {
-        SCOPED_TRACE(testing::Message() << P.X << "," << P.Y);
+        SCOPED_TRACE(::testing::Message() << P.X << "," << P.Y);
         EXPECT_EQ(Target.Pixel(P.X, P.Y), SliceColour(tcleSelOuter, P.Slice));
     }
     for (TPoint Outside : {TPoint{4, 4}, TPoint{35, 23}, TPoint{20, 3}, TPoint{20, 24}})

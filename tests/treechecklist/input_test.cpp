@@ -266,18 +266,18 @@ TEST_F(InputTest, DoubleClicks) {
 
 TEST_F(InputTest, TheWheelScrollsThreeLinesOfTwentyPixelsPerNotch) {
     Build(60);
-    Input->MoveTo(*Tree, {100, 30});
-    Input->Wheel(-120);
+    Input().MoveTo(*Tree, {100, 30});
+    Input().Wheel(-120);
     EXPECT_EQ(Tree->OffsetY(), 60);
-    Input->Wheel(120);
+    Input().Wheel(120);
     EXPECT_EQ(Tree->OffsetY(), 0);
-    Input->Wheel(-120 * 10);
+    Input().Wheel(-120 * 10);
     EXPECT_EQ(Tree->OffsetY(), MaxOffset());
     // Huge settings do not overflow.
     Headless().SetWheelScrollLines(INT_MAX / 2);
-    Input->Wheel(120);
+    Input().Wheel(120);
     EXPECT_EQ(Tree->OffsetY(), 0);
-    Input->Wheel(-120);
+    Input().Wheel(-120);
     EXPECT_EQ(Tree->OffsetY(), MaxOffset());
 }
 

@@ -162,11 +162,11 @@ TEST_F(LayoutTest, TheScrollBarScrollsTheTree) {
     Repaint();
     TScrollBar& Bar = *Tree->ScrollBar();
     // One click on the lower arrow: a small change of 20 pixels.
-    Input->Click(Bar, {Bar.Width() / 2, Bar.Height() - 3});
+    Input().Click(Bar, {Bar.Width() / 2, Bar.Height() - 3});
     EXPECT_EQ(Tree->OffsetY(), 20);
     EXPECT_EQ(Bar.Position(), 20);
     // The page below the thumb: a large change of 60.
-    Input->Click(Bar, {Bar.Width() / 2, Bar.PartRect(TScrollBarPart::PageDown).Bottom - 1});
+    Input().Click(Bar, {Bar.Width() / 2, Bar.PartRect(TScrollBarPart::PageDown).Bottom - 1});
     EXPECT_EQ(Tree->OffsetY(), 80);
 }
 

@@ -4,15 +4,14 @@
 #include <cstdlib>
 
 #include "SampleTree.h"
-#include "gui/GuiFixture.h"
+#include "kit/PackageFixture.h"
 
 namespace morvane {
 namespace {
 
-using SampleTreeTest = GuiTest;
+using SampleTreeTest = PackageTest;
 
 TEST_F(SampleTreeTest, PaintsWithTheDefaultSkins) {
-    ModernTreeCheckListUnit().Startup();
     auto* Form = new TForm(&Application());
     Form->SetBounds(0, 0, 420, 460);
     Form->SetColor(clBtnFace);
@@ -35,8 +34,6 @@ TEST_F(SampleTreeTest, PaintsWithTheDefaultSkins) {
               0xFF407AD5u);
 
     if (const char* File = std::getenv("MORVANE_TREE_SCREENSHOT")) SaveFormPNG(*Form, File);
-    ModernTreeCheckListUnit().Shutdown();
-    ModernTreeCheckListUnit().Startup();
 }
 
 }  // namespace

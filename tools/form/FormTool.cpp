@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "FormScript.h"
@@ -10,7 +11,7 @@
 #include "gui/kernel/Forms.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/FormStream.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 
 namespace morvane {
 
@@ -27,20 +28,16 @@ const char* const kUsage =
 class THeadlessSession {
   public:
     THeadlessSession() {
-        if (!HasBackend()) {
-            SetBackend(std::make_unique<THeadlessBackend>());
-            FOwnsBackend = true;
+        if (HasBackend()) {
+            FPolicy = Application().ExceptionPolicy();
+            Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
+        } else {
+            FOwn.emplace(TExceptionPolicy::Rethrow);
         }
         FBackend = dynamic_cast<THeadlessBackend*>(&Backend());
-        FPolicy = Application().ExceptionPolicy();
-        Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
     }
     ~THeadlessSession() {
-        if (FOwnsBackend) {
-            ResetBackend();
-        } else if (HasBackend()) {
-            Application().SetExceptionPolicy(FPolicy);
-        }
+        if (!FOwn && HasBackend()) Application().SetExceptionPolicy(FPolicy);
     }
     THeadlessSession(const THeadlessSession&) = delete;
     THeadlessSession& operator=(const THeadlessSession&) = delete;
@@ -49,7 +46,7 @@ class THeadlessSession {
     THeadlessBackend* Headless() const { return FBackend; }
 
   private:
-    bool FOwnsBackend = false;
+    std::optional<THeadlessScope> FOwn;
     THeadlessBackend* FBackend = nullptr;
     TExceptionPolicy FPolicy = TExceptionPolicy::Report;
 };

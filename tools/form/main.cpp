@@ -16,11 +16,6 @@ int main(int argc, char** argv) {
     RegisterStandardClasses();
     RegisterStdControlClasses();
     RegisterListBoxClasses();
-    TPackage& Package = MorvanePackage();
-    Package.Load();
-    Package.Register();
-    const int Result =
-        RunFormTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
-    Package.Unload();
-    return Result;
+    const TPackageScope Package(TPackageScope::prRegister);
+    return RunFormTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

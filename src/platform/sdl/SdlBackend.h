@@ -1,7 +1,10 @@
 #pragma once
 // The SDL2 backend: real windows, real input and real time. A program picks it at start-up:
 //
-//     if (SdlDisplayAvailable()) SetBackend(CreateSdlBackend());
+//     if (SdlDisplayAvailable()) {
+//         const TBackendScope Session(CreateSdlBackend());
+//         ...
+//     }
 //
 // Nothing here touches SDL before CreateSdlBackend or SdlDisplayAvailable is called, so linking
 // this library into a program that never uses it (or a test suite without a display) costs

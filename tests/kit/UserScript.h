@@ -4,8 +4,9 @@
 // enabled, hidden, latched, deleted and created (also from their own handlers), and the tree
 // check list's sections, items and sub-items deleted, added, rolled in and checked between its
 // paints. Steps go on inside the nested loops of drop-down and context menus, so a script can
-// act while a menu is open. Used by the fuzz target fuzz/fuzz_input.cpp and by a test that
-// plays seeded scripts.
+// act while a menu is open. The package must be loaded (a TPackageScope); the script brings its
+// own headless backend. Used by the fuzz target fuzz/fuzz_input.cpp and by a test that plays
+// seeded scripts.
 
 #include <array>
 #include <cstddef>
@@ -14,13 +15,12 @@
 
 #include "buttons/MVButton.h"
 #include "gui/kernel/Application.h"
-#include "gui/kernel/Backend.h"
 #include "gui/kernel/Forms.h"
 #include "gui/kernel/Messages.h"
 #include "gui/menus/Menus.h"
 #include "gui/widgets/StdCtrls.h"
 #include "package/MVPackage.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessScope.h"
 #include "platform/headless/InputDriver.h"
 #include "treechecklist/ModernTreeCheckList.h"
 #include "treechecklist/SampleTree.h"
@@ -50,11 +50,8 @@ class TScriptSlots : public TComponent {
 
 class TUserScript {
   public:
-    TUserScript(const std::uint8_t* Data, std::size_t Size) : FData(Data), FSize(Size) {
-        auto Backend = std::make_unique<THeadlessBackend>();
-        FBackend = Backend.get();
-        SetBackend(std::move(Backend));
-        Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
+    TUserScript(const std::uint8_t* Data, std::size_t Size)
+        : FData(Data), FSize(Size), FBackend(&FSession.Headless()) {
         FInput = std::make_unique<TInputDriver>(*FBackend);
         BuildForm();
         // Inside a menu's loop the script goes on; once it is used up, the menus close.
@@ -71,7 +68,6 @@ class TUserScript {
         Application().OnIdle = nullptr;
         FInput.reset();
         FSlots.reset();
-        ResetBackend();
     }
 
     void Run() {
@@ -313,10 +309,12 @@ class TUserScript {
         Application().ProcessMessages();
     }
 
+    // The session ends last: the forms, the menus and the tree go with it.
+    THeadlessScope FSession{TExceptionPolicy::Rethrow};
     const std::uint8_t* FData;
     std::size_t FSize;
     std::size_t FPos = 0;
-    THeadlessBackend* FBackend = nullptr;
+    THeadlessBackend* FBackend;
     std::unique_ptr<TInputDriver> FInput;
     std::unique_ptr<TScriptSlots> FSlots = std::make_unique<TScriptSlots>();
     TForm* FForm = nullptr;

@@ -16,6 +16,7 @@ void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
 void BuildHeadersPage(TPageBody& Page);
 void BuildListsPage(TPageBody& Page);
+void BuildCheckListPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -32,6 +33,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Spin and page controls", BuildSpinPage},
         {"Headers and pictures", BuildHeadersPage},
         {"List boxes", BuildListsPage},
+        {"Check list", BuildCheckListPage},
     };
 }
 

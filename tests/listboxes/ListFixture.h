@@ -1,6 +1,6 @@
 #pragma once
-// BigListTest: a GuiTest with a big check list box on a shown form with the full input routing,
-// and helpers to build rows and read pixels of the window.
+// BigListTest: a package test (kit/PackageFixture.h) with a big check list box on a shown form with
+// the full input routing, and helpers to build rows and read pixels of the window.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/GuiFixture.h"
 #include "gui/kernel/Input.h"
+#include "kit/PackageFixture.h"
 #include "listboxes/BigCheckListBox.h"
 
 namespace morvane {
@@ -33,7 +33,7 @@ inline std::string HeaderString(const std::string& Caption) {
     return "0" + SepChar + Caption + SepChar;
 }
 
-class BigListTest : public GuiTest {
+class BigListTest : public PackageTest {
   protected:
     TBigCheckListBox* NewList(int W, int H) {
         Form = new TBigListForm();

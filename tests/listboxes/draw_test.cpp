@@ -6,9 +6,9 @@
 
 #include "ListFixture.h"
 #include "foundation/MVColors.h"
-#include "foundation/MVRegistry.h"
 #include "gfx/Images.h"
 #include "gui/kernel/SystemInfo.h"
+#include "kit/FixtureSkins.h"
 
 namespace morvane {
 
@@ -130,13 +130,11 @@ TEST_F(BigListTest, ThreeIconSpecFillsTheRightSlots) {
 // Specs differing in letter case share one decoded image; a missing file is kept as an empty
 // placeholder and not retried.
 TEST_F(BigListTest, PNGSpecsShareOneCacheEntryRegardlessOfCase) {
-    const std::string Dir =
-        (std::filesystem::temp_directory_path() / "morvane-bigcheck-png/").string();
-    std::filesystem::create_directories(Dir + "Icons");
+    const TScratchAppData AppData;
+    std::filesystem::create_directories(AppData.Dir() + "Icons");
     TBitmap32 Star(16, 16);
     Star.Clear(kBlue);
-    SavePNG(Star, Dir + "Icons/Star.PNG");
-    SetCurAppDataDir(Dir);
+    SavePNG(Star, AppData.Dir() + "Icons/Star.PNG");
     NewList(300, 200);
     List->SetImageList(SolidImages(Form, 16, 16, kEight));
     List->Items().Add(Fields({"Icons\\Star.PNG", "One", "", "0", "", "", "x"}));
@@ -154,8 +152,7 @@ TEST_F(BigListTest, PNGSpecsShareOneCacheEntryRegardlessOfCase) {
     List->Invalidate();
     PumpIdle();
     EXPECT_EQ(List->ImageCacheCount(), 2);
-    SetCurAppDataDir("");
-    std::filesystem::remove_all(Dir);
+    delete Form;
 }
 
 // "4-2": image 4 and state image 2; "4" alone: the image and the texts, but no state image.

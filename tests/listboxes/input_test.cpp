@@ -222,4 +222,45 @@ TEST_F(BigListInputTest, ControlFreedInOnChangeFiresNoClick) {
     EXPECT_EQ(Events, (V{"change"}));
 }
 
+// A focused row that is not the selection is selected after the paint, never inside it, and
+// never when it is a header.
+TEST_F(BigListInputTest, PaintSelectsTheFocusedItemLaterAndNeverAHeader) {
+    Build();
+    Input().Click(*List, RowPoint(2, 200));
+    Events.clear();
+    List->Perform(LB_SETCARETINDEX, 0, 0);  // the header
+    List->Repaint();
+    PumpIdle();
+    EXPECT_EQ(List->GetItemIndex(), 2);
+    EXPECT_TRUE(Events.empty());
+    List->Perform(LB_SETCARETINDEX, 3, 0);
+    List->Repaint();
+    EXPECT_TRUE(Events.empty());  // the paint itself fires nothing
+    PumpIdle();
+    EXPECT_EQ(List->GetItemIndex(), 3);
+    EXPECT_EQ(Events, (V{"click 3"}));
+}
+
+// Held below the list, every timer tick re-posts the last move, so the list scrolls on, skipping
+// headers; after the release it stops.
+TEST_F(BigListInputTest, AutoScrollRunsWhileTheButtonIsHeldOutside) {
+    NewList(300, 120);
+    std::vector<int> Headers;
+    for (int I = 0; I < 60; I += 5) Headers.push_back(I);
+    Fill(60, Headers);
+    Input().MoveTo(*List, RowPoint(1));
+    Input().Press();
+    Input().MoveTo(*List, {60, 160});
+    AdvanceTime(300);
+    PumpIdle();
+    const int Reached = List->GetItemIndex();
+    EXPECT_GT(Reached, 4);
+    EXPECT_FALSE(List->IsHeader(Reached));
+    EXPECT_GT(List->TopIndex(), 0);
+    Input().Release();
+    AdvanceTime(1000);
+    PumpIdle();
+    EXPECT_EQ(List->GetItemIndex(), Reached);
+}
+
 }  // namespace morvane

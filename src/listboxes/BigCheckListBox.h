@@ -103,7 +103,8 @@ class TBigCheckListBox : public TCustomListBox {
     // Field 4 as a decimal number, 0 when it is not one, clamped to ±32767.
     int GetIndent(int Index) const;
 
-    // Selects Index and fires OnClick.
+    // Selects Index and fires OnClick. It stands in for the list box's SetItemIndex, which
+    // (called as TCustomListBox::SetItemIndex) selects without firing anything.
     void SetItemIndex(int Index);
     int GetItemIndex() const { return ItemIndex(); }
     bool SelNearestItem(int Index);

@@ -250,4 +250,23 @@ TEST_F(BigListTest, EraseFillsBelowTheLastRow) {
     EXPECT_TRUE(SameRGB(Pixel(100, R.Bottom + 20), RGB(200, 220, 240)));
 }
 
+// SelColor repaints at once; FontSelColor shows only at the next paint.
+TEST_F(BigListTest, SelColorRepaintsAndFontSelColorWaits) {
+    NewList(300, 200);
+    Fill(3);
+    List->SetItemIndex(1);
+    PumpIdle();
+    const TRect R = List->ItemRect(1);
+    const auto Before = FormPixels(*Form);
+    List->SetFontSelColor(RGB(255, 0, 0));
+    PumpIdle();
+    const auto Same = FormPixels(*Form);
+    EXPECT_TRUE(std::equal(Before->Bits(), Before->Bits() + Before->Width() * Before->Height(),
+                           Same->Bits()));
+    List->SetSelColor(RGB(10, 120, 30));
+    PumpIdle();
+    EXPECT_TRUE(SameRGB(Pixel(R.Right - 4, R.Top + 3), RGB(10, 120, 30)));
+    EXPECT_GT(CountColour(*FormPixels(*Form), R, Color32(255, 0, 0, 255)), 0);
+}
+
 }  // namespace morvane

@@ -269,4 +269,38 @@ TEST_F(BigListTest, SelColorRepaintsAndFontSelColorWaits) {
     EXPECT_GT(CountColour(*FormPixels(*Form), R, Color32(255, 0, 0, 255)), 0);
 }
 
+// The themed look draws the theme's checked-disabled box in the 16 × 16 cell at the centre less 7
+// (one lower in a list that is not small).
+TEST_F(BigListTest, ThemedCheckedDisabledBoxIsTheThemesOwn) {
+    NewList(300, 200);
+    Fill(1);
+    List->SetCheck(0, true);
+    List->SetItemEnabled(0, false);
+    List->Invalidate();
+    PumpIdle();
+    TThemeServices Theme;
+    ASSERT_TRUE(Theme.ThemesEnabled());
+    auto Reference = [&](TThemedButton Part) {
+        auto B = std::make_unique<TBitmap32>(16, 16);
+        B->Clear(Color32(MakeRealColor(clWindow)));
+        TCanvas C(*B);
+        Theme.DrawElement(&C, Theme.GetElementDetails(Part), {0, 0, 16, 16});
+        return B;
+    };
+    const auto Disabled = Reference(tbCheckBoxCheckedDisabled);
+    const auto Normal = Reference(tbCheckBoxCheckedNormal);
+    const auto P = FormPixels(*Form);
+    const TRect R = List->ItemRect(0);
+    const int Left = R.Left + 8 + 6 - 7, Top = R.Top + R.Height() / 2 - 1 - 7 + 1;
+    int Differences = 0, FromNormal = 0;
+    for (int Y = 0; Y < 16; ++Y)
+        for (int X = 0; X < 16; ++X) {
+            const TColor32 Shown = P->GetPixel(Left + X, Top + Y) & 0xFFFFFF;
+            if (Shown != (Disabled->GetPixel(X, Y) & 0xFFFFFF)) ++Differences;
+            if (Shown != (Normal->GetPixel(X, Y) & 0xFFFFFF)) ++FromNormal;
+        }
+    EXPECT_EQ(Differences, 0);
+    EXPECT_GT(FromNormal, 0);
+}
+
 }  // namespace morvane

@@ -12,6 +12,7 @@ void BuildTabsPage(TPageBody& Page);
 void BuildTreePage(TPageBody& Page);
 void BuildMenusPage(TPageBody& Page);
 void BuildViewsPage(TPageBody& Page);
+void BuildStatusPage(TPageBody& Page);
 void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
 void BuildHeadersPage(TPageBody& Page);
@@ -29,6 +30,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Tree check list", BuildTreePage},
         {"Menus, images and hints", BuildMenusPage},
         {"Lists and views", BuildViewsPage},
+        {"Control status", BuildStatusPage},
         {"Checks and tracks", BuildChecksPage},
         {"Spin and page controls", BuildSpinPage},
         {"Headers and pictures", BuildHeadersPage},

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Gallery.h"
+#include "GallerySettings.h"
 #include "GallerySkins.h"
 #include "core/SysUtils.h"
 #include "gui/kernel/Application.h"
@@ -142,6 +143,7 @@ int RunGallery(const TOptions& options) {
     Application().SetMainForm(form);
     form->Show();
     if (display) {
+        gallery::RememberGallerySettings(*form);
         if (options.Describe) Describe(*form);
         Application().Run();
         return 0;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "FormTool.h"
-#include "gui/itemviews/ListBox.h"
 #include "gui/streaming/StandardProperties.h"
 #include "gui/widgets/StdCtrls.h"
 #include "package/MVPackage.h"
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     using namespace morvane;
     RegisterStandardClasses();
     RegisterStdControlClasses();
-    RegisterListBoxClasses();
     const TPackageScope Package(TPackageScope::prRegister);
     return RunFormTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include "core/Utf8.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/StandardProperties.h"
+#include "gui/itemviews/ListBox.h"
 #include "gui/itemviews/ListView.h"
 #include "gui/widgets/ButtonControls.h"
 #include "gui/widgets/ComboBox.h"
@@ -167,6 +168,7 @@ void RegisterStdControlClasses() {
     RegisterClass<TPanel>();
     RegisterButtonControlClasses();
     RegisterSpinAndPageClasses();
+    RegisterListBoxClasses();
     RegisterListViewClasses();
     RegisterComboBoxClasses();
     RegisterMemoClasses();

@@ -35,7 +35,8 @@ const TEnumNames& EnumNamesOf(TTextLayoutKind);
 
 // Makes every standard control known to the class registry, so that form files can name them:
 // TButton, TEdit, TLabel, TScrollBar, TPanel, the check boxes, radio buttons, track bars and
-// speed buttons, the up-down and page controls, the list view, the combo boxes and the memo.
+// speed buttons, the up-down and page controls, the list box, the list view, the combo boxes
+// and the memo.
 void RegisterStdControlClasses();
 
 // Whether Control's form hides a keyboard cue now (UISF_HIDEACCEL, UISF_HIDEFOCUS).

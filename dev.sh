@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
   libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev libsdl2-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libpixman-1-dev
   fonts-wine fonts-dejavu-core xvfb xdotool x11-apps clang libclang-rt-14-dev)
 
 JOBS=${JOBS:-$(nproc)}

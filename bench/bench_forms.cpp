@@ -45,5 +45,22 @@ void BM_LoadFormOfLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFormOfLabels)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Freeing such a form: its children leave their parent and their owner one by one.
+void BM_FreeFormOfLabels(benchmark::State& state) {
+    SetBackend(std::make_unique<THeadlessBackend>());
+    RegisterStandardClasses();
+    RegisterStdControlClasses();
+    const std::string Text = LabelForm(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TComponent> Form(ReadComponent(Text));
+        state.ResumeTiming();
+        Form.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ResetBackend();
+}
+BENCHMARK(BM_FreeFormOfLabels)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace morvane

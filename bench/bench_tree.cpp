@@ -72,6 +72,7 @@ class TBenchTree {
     TForm* FForm;
 };
 
+// A repaint with nothing changed: the kept layout, the visible band painted.
 void BM_FullPaint(benchmark::State& State) {
     TBenchTree T(int(State.range(0)));
     T.Tree->SetOffsetY(T.Tree->ContentHeight() / 2, false);
@@ -83,6 +84,18 @@ void BM_FullPaint(benchmark::State& State) {
     State.counters["content_px"] = T.Tree->ContentHeight();
 }
 BENCHMARK(BM_FullPaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A paint after a change: the whole tree laid out anew, then the visible band painted.
+void BM_FirstPaint(benchmark::State& State) {
+    TBenchTree T(int(State.range(0)));
+    T.Tree->SetOffsetY(T.Tree->ContentHeight() / 2, false);
+    for (auto _ : State) {
+        T.Tree->InvalidateLayout();
+        T.Tree->DrawBitmap();
+        benchmark::DoNotOptimize(T.Tree->Bitmap().Bits());
+    }
+}
+BENCHMARK(BM_FirstPaint)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One wheel notch (three lines, 60 pixels) each way in turn, in the middle of the tree: the
 // offset changes, so the tree repaints and shows the new picture.

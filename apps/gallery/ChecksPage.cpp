@@ -8,6 +8,7 @@
 #include "GalleryLayout.h"
 #include "GalleryPaint.h"
 #include "GallerySkins.h"
+#include "buttons/NonThemedSpeedButton.h"
 #include "core/SysUtils.h"
 #include "gui/widgets/ButtonControls.h"
 
@@ -20,29 +21,6 @@ using namespace grid;
 constexpr int kColumnWidth = ColumnWidth;
 constexpr int kLeft = LeftColumn, kRight = RightColumn;
 constexpr int kChecksHeight = 250, kTracksHeight = CardsHeight - kChecksHeight - Gap;
-
-// A speed button that refuses restyling by theme services and keeps the classic look.
-class TClassicSpeedButton : public TSpeedButton {
-  public:
-    using TSpeedButton::TSpeedButton;
-
-  protected:
-    void Dispatch(TMessage& Message) override {
-        if (Message.Msg == CM_DENYSUBCLASSING) {
-            Message.Result = 1;
-            return;
-        }
-        TSpeedButton::Dispatch(Message);
-    }
-};
-
-template <class T>
-T* AddControl(TWinControl& Parent, int X, int Y, int W, int H) {
-    auto* control = new T(Parent.Owner());
-    control->SetParent(&Parent);
-    control->SetBounds(X, Y, W, H);
-    return control;
-}
 
 TCheckBox* AddCheckBox(TWinControl& Parent, const std::string& Caption, int X, int Y, int W = 200) {
     auto* box = AddControl<TCheckBox>(Parent, X, Y, W, 20);
@@ -188,7 +166,7 @@ void BuildSpeedButtons(TWinControl& Page, int Y) {
     auto* themed = AddControl<TSpeedButton>(*card, Padding, kPlainRow, 110, kSize);
     themed->SetCaption("Themed");
     themed->SetGlyph(SkinImage("glyph_gear.png"));
-    auto* classic = AddControl<TClassicSpeedButton>(*card, Padding + 120, kPlainRow, 110, kSize);
+    auto* classic = AddControl<TNonThemedSpeedButton>(*card, Padding + 120, kPlainRow, 110, kSize);
     classic->SetCaption("Classic");
     classic->SetGlyph(SkinImage("glyph_gear.png"));
     auto* off = AddControl<TSpeedButton>(*card, Padding + 240, kPlainRow, 110, kSize);

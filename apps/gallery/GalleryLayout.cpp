@@ -23,9 +23,24 @@ void TCard::SetTitle(const std::string& Value) {
 void TCard::Paint() {
     TOffscreen Off(*this);
     TBitmap32& B = Off.Bitmap();
-    const TColor Behind = Parent() ? Parent()->Color() : palette::Page;
-    B.Clear(Color32(Behind));
-    DrawRoundRect(B, B.BoundsRect(), kCardRadius, Color32(Color()), Color32(palette::CardBorder));
+    const TColor32 Behind = Color32(Parent() ? Parent()->Color() : palette::Page);
+    const TColor32 Fill = Color32(Color());
+    if (FBackground.Width() != B.Width() || FBackground.Height() != B.Height() ||
+        FBackgroundBehind != Behind || FBackgroundFill != Fill) {
+        FBackground.SetSize(B.Width(), B.Height());
+        FBackground.Clear(Behind);
+        DrawRoundRect(FBackground, FBackground.BoundsRect(), kCardRadius, Fill,
+                      Color32(palette::CardBorder));
+        FBackgroundBehind = Behind;
+        FBackgroundFill = Fill;
+    }
+    // Only the part this paint shows (a child painting its parent's background asks for its
+    // own area): the canvas's clip, in client coordinates.
+    const TCanvas& Shown = Canvas();
+    const TRect Part =
+        IntersectRect(OffsetRect(Shown.ClipRegion().Bounds(), -Shown.Origin().X, -Shown.Origin().Y),
+                      B.BoundsRect());
+    FBackground.DrawTo(B, Part, Part);
     TCanvas& C = Off.Canvas();
     C.SetFont(Font());
     C.Font().SetSize(10);

@@ -41,6 +41,10 @@ class TCard : public TCustomPanel {
 
   private:
     std::string FTitle;
+    // The rounded background as last drawn, for this size and these two colours.
+    TBitmap32 FBackground;
+    TColor32 FBackgroundBehind = 0;
+    TColor32 FBackgroundFill = 0;
 };
 
 TCard* AddCard(TWinControl& Parent, const std::string& Title, int X, int Y, int W, int H);
@@ -53,5 +57,13 @@ TLabel* AddNote(TWinControl& Parent, const std::string& Text, int X, int Y, int 
 TButton* AddButton(TWinControl& Parent, const std::string& Caption, int X, int Y,
                    int W = grid::ButtonWidth);
 TEdit* AddEdit(TWinControl& Parent, const std::string& Text, int X, int Y, int W);
+// A control of class T, owned by the page's owner, on Parent with these bounds.
+template <class T>
+T* AddControl(TWinControl& Parent, int X, int Y, int W, int H) {
+    auto* control = new T(Parent.Owner());
+    control->SetParent(&Parent);
+    control->SetBounds(X, Y, W, H);
+    return control;
+}
 
 }  // namespace morvane::gallery

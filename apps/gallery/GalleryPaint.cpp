@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/Canvas.h"
+#include "gfx/PixelRows.h"
 
 namespace morvane::gallery {
 
@@ -43,14 +44,33 @@ void DrawRoundRect(TBitmap32& Target, const TRect& R, int Radius, TColor32 Fill,
                             double(Radius)};
     const TRoundShape Inner{Outer.Left + 1, Outer.Top + 1, Outer.Right - 1, Outer.Bottom - 1,
                             std::max(0.0, Outer.Radius - 1)};
-    for (int Y = R.Top; Y < R.Bottom; ++Y)
-        for (int X = R.Left; X < R.Right; ++X) {
-            const int OuterCoverage = Outer.Coverage(X, Y);
-            if (OuterCoverage == 0) continue;
-            Target.BlendPixelS(X, Y, WithCoverage(Border, OuterCoverage));
-            const int InnerCoverage = Inner.Coverage(X, Y);
-            if (InnerCoverage > 0) Target.BlendPixelS(X, Y, WithCoverage(Fill, InnerCoverage));
+    const int InnerRadius = std::max(0, Radius - 1);
+    const auto Pixel = [&](int X, int Y) {
+        const int OuterCoverage = Outer.Coverage(X, Y);
+        if (OuterCoverage == 0) return;
+        Target.BlendPixelS(X, Y, WithCoverage(Border, OuterCoverage));
+        const int InnerCoverage = Inner.Coverage(X, Y);
+        if (InnerCoverage > 0) Target.BlendPixelS(X, Y, WithCoverage(Fill, InnerCoverage));
+    };
+    const TRect Clip = IntersectRect(R, Target.BoundsRect());
+    for (int Y = Clip.Top; Y < Clip.Bottom; ++Y) {
+        // Coverage is partial only in the corner squares and on the one-pixel border; between
+        // them a row is the border colour and then the fill, each at full coverage.
+        const bool OuterCorner = Y < R.Top + Radius || Y + 1 > R.Bottom - Radius;
+        const bool InnerRow = Y > R.Top && Y < R.Bottom - 1;
+        const bool InnerCorner = Y < R.Top + 1 + InnerRadius || Y + 1 > R.Bottom - 1 - InnerRadius;
+        const int Edge = std::max({1, OuterCorner ? Radius : 0, InnerCorner ? 1 + InnerRadius : 0});
+        const int SpanLeft = std::max(R.Left + Edge, Clip.Left);
+        const int SpanRight = std::max(std::min(R.Right - Edge, Clip.Right), SpanLeft);
+        for (int X = Clip.Left; X < std::min(SpanLeft, Clip.Right); ++X) Pixel(X, Y);
+        if (SpanRight > SpanLeft) {
+            TColor32* Row = Target.ScanLine(Y) + SpanLeft;
+            const std::size_t Count = std::size_t(SpanRight - SpanLeft);
+            MergeColor(Row, Count, Border);
+            if (InnerRow) MergeColor(Row, Count, Fill);
         }
+        for (int X = std::max(SpanRight, SpanLeft); X < Clip.Right; ++X) Pixel(X, Y);
+    }
 }
 
 TOffscreen::TOffscreen(TCustomControl& Control)

@@ -17,6 +17,8 @@ void BuildChecksPage(TPageBody& Page);
 void BuildSpinPage(TPageBody& Page);
 void BuildHeadersPage(TPageBody& Page);
 void BuildListsPage(TPageBody& Page);
+void BuildPanelsPage(TPageBody& Page);
+void BuildSmallControlsPage(TPageBody& Page);
 void BuildCheckListPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
@@ -35,6 +37,8 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Spin and page controls", BuildSpinPage},
         {"Headers and pictures", BuildHeadersPage},
         {"List boxes", BuildListsPage},
+        {"Bars and boxes", BuildPanelsPage},
+        {"Small controls", BuildSmallControlsPage},
         {"Check list", BuildCheckListPage},
     };
 }

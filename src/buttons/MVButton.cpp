@@ -4,6 +4,7 @@
 #include "buttons/MVButton.h"
 
 #include "buttons/MVButtonImpl.h"
+#include "foundation/MVHelper.h"
 #include "foundation/MVSkinKit.h"
 #include "gfx/Images.h"
 #include "gui/kernel/Messages.h"
@@ -28,6 +29,7 @@ TMVButton::TMVButton(TComponent* AOwner)
     FDropdownTmr->OnTimer = [this](TObject*) { DropdownTmrFired(); };
     FHoverTmr = std::make_unique<TTimer>(nullptr);
     FHoverTmr->SetInterval(10);
+    FHoverTmr->SetPoll(true);  // it only looks at the pointer
     // The hover poll runs only while the button is hot; every paint re-arms it by that rule.
     // Left enabled at creation, a button that is never painted (a hidden page) would poll
     // every 10 ms for ever.
@@ -51,6 +53,11 @@ TMVButton::~TMVButton() {
     FHoverTmr.reset();
     FDropdownTmr.reset();
     if (FDropdownMenu) FDropdownMenu->RemoveFreeNotification(this);
+}
+
+void TMVButton::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    CheckPaintedSize(AWidth, AHeight);
+    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
 const TClassInfo& TMVButton::ClassInfo() {

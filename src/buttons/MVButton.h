@@ -125,6 +125,8 @@ class TMVButton : public TGraphicControl {
   public:
     explicit TMVButton(TComponent* AOwner);
     ~TMVButton() override;
+    // Refuses a size larger than its off-screen bitmaps may be (CheckPaintedSize).
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
     static const TClassInfo& ClassInfo();
 

@@ -97,15 +97,26 @@ std::string Utf8Encode(char32_t C) {
     return S;
 }
 
+// Runs of ASCII are counted a byte at a time without decoding: most text is mostly ASCII.
 std::size_t Utf8Length(std::string_view S) {
     std::size_t N = 0;
-    for (std::size_t Pos = 0; Pos < S.size(); ++N) Utf8Next(S, Pos);
+    for (std::size_t Pos = 0; Pos < S.size(); ++N) {
+        if (static_cast<unsigned char>(S[Pos]) < 0x80)
+            ++Pos;
+        else
+            Utf8Next(S, Pos);
+    }
     return N;
 }
 
 std::size_t Utf8Offset(std::string_view S, std::size_t Index) {
     std::size_t Pos = 0;
-    for (; Index > 0 && Pos < S.size(); --Index) Utf8Next(S, Pos);
+    for (; Index > 0 && Pos < S.size(); --Index) {
+        if (static_cast<unsigned char>(S[Pos]) < 0x80)
+            ++Pos;
+        else
+            Utf8Next(S, Pos);
+    }
     return Pos;
 }
 

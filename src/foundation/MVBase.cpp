@@ -80,6 +80,11 @@ void TMVWinControl::AdjustClientRect(TRect& Rect) const {
 
 // --- Rendering --------------------------------------------------------------------------------
 
+void TMVWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    CheckPaintedSize(AWidth, AHeight);
+    TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
 void TMVWinControl::PrepareBitmap() {
     const int W = std::max(Width(), 0), H = std::max(Height(), 0);
     const int InnerW = std::max(W - 2 * FBorderWidthH, 0),

@@ -58,6 +58,8 @@ class TMVWinControl : public TCustomControl {
   public:
     explicit TMVWinControl(TComponent* AOwner);
     ~TMVWinControl() override;
+    // Refuses a size larger than its off-screen bitmaps may be (CheckPaintedSize).
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
     // Publishes BackColor (default clBtnFace) and BorderStyle (default 0) besides what the GUI
     // library's controls publish.

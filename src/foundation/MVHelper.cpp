@@ -2,9 +2,24 @@
 
 #include "foundation/MVHelper.h"
 
+#include <algorithm>
+
+#include "core/SysUtils.h"
 #include "foundation/MVColors.h"
+#include "gfx/Images.h"
 
 namespace morvane {
+
+void CheckPaintedSize(int Width, int Height) {
+    const TImageLimits Limits = DefaultImageLimits();
+    if (Width <= Limits.MaxSide && Height <= Limits.MaxSide &&
+        std::int64_t(std::max(Width, 0)) * std::max(Height, 0) <= Limits.MaxPixels)
+        return;
+    throw EInvalidArgument(
+        Format("A control of %d x %d pixels is larger than its images may be "
+               "(at most %d pixels a side and %d pixels)",
+               Width, Height, Limits.MaxSide, Limits.MaxPixels));
+}
 
 TColor MixCol(TColor C1, TColor C2, int P) {
     const TColor A = MakeRealColor(C1), B = MakeRealColor(C2);

@@ -15,6 +15,11 @@ namespace morvane {
 // colours are resolved first.
 TColor MixCol(TColor C1, TColor C2, int P);
 
+// A control painted through off-screen bitmaps of its size may be at most as large as an image
+// may be (DefaultImageLimits: pixels a side and in all); larger sizes raise EInvalidArgument
+// where they are set, before any bitmap is made.
+void CheckPaintedSize(int Width, int Height);
+
 // The operating-system level the controls ask about: 5 or more answers keyboard-cue queries.
 // A current system is 6.
 inline constexpr std::uint8_t CurrentOS = 6;

@@ -6,27 +6,11 @@
 #include "gfx/Canvas.h"
 #include "gfx/Coords.h"
 #include "gfx/Font.h"
+#include "gfx/PixelRows.h"
 #include "gfx/Resample.h"
 
 namespace morvane {
 namespace {
-
-// MergeReg, with the common cases first: a fully transparent or opaque foreground, and an
-// opaque background, where "over" is one weighted mix per colour channel (red and blue are
-// mixed side by side in one word; each 16-bit field stays below 65536, and
-// (x + 1 + (x >> 8)) >> 8 is x / 255 for every x it meets).
-inline TColor32 Over(TColor32 f, TColor32 b) {
-    const TColor32 fa = f >> 24;
-    if (fa == 0) return b;
-    if (fa == 255) return f;
-    if ((b >> 24) != 255) return MergeReg(f, b);
-    const TColor32 ba = 255 - fa;
-    const TColor32 rb = (f & 0x00FF00FFu) * fa + (b & 0x00FF00FFu) * ba + 0x007F007Fu;
-    const TColor32 g = ((f >> 8) & 0xFFu) * fa + ((b >> 8) & 0xFFu) * ba + 0x7Fu;
-    const TColor32 rbMix = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    const TColor32 gMix = ((g + 1 + (g >> 8)) >> 8) << 8;
-    return 0xFF000000u | rbMix | gMix;
-}
 
 // Puts a row of source pixels onto a row of the target by draw mode and master alpha.
 void CombineRow(TColor32* dst, const TColor32* src, int count, TDrawMode mode, unsigned master) {
@@ -38,11 +22,7 @@ void CombineRow(TColor32* dst, const TColor32* src, int count, TDrawMode mode, u
         for (int i = 0; i < count; ++i) dst[i] = ScaleAlpha(src[i], int(master));
         return;
     }
-    if (master >= 255) {
-        for (int i = 0; i < count; ++i) dst[i] = Over(src[i], dst[i]);
-        return;
-    }
-    for (int i = 0; i < count; ++i) dst[i] = Over(ScaleAlpha(src[i], int(master)), dst[i]);
+    MergeRow(dst, src, std::size_t(count), master);
 }
 
 }  // namespace
@@ -67,18 +47,22 @@ void TBitmap32::SetSize(int width, int height) {
 }
 
 void TBitmap32::BlendPixelS(int x, int y, TColor32 c) {
-    if (InBounds(x, y)) SetPixel(x, y, Over(c, Pixel(x, y)));
+    if (InBounds(x, y)) SetPixel(x, y, MergeReg(c, Pixel(x, y)));
 }
 
 void TBitmap32::Clear(TColor32 c) {
-    std::fill(FBits.begin(), FBits.end(), c);
+    FillPixels(FBits.data(), FBits.size(), c);
 }
 
 void TBitmap32::FillRect(int x1, int y1, int x2, int y2, TColor32 c) {
     const TRect r = IntersectRect({x1, y1, x2, y2}, BoundsRect());
     if (r.IsEmpty()) return;
+    if (r.Width() == FWidth) {  // whole rows: one span
+        FillPixels(ScanLine(r.Top), std::size_t(r.Height()) * std::size_t(FWidth), c);
+        return;
+    }
     for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill(ScanLine(y) + r.Left, ScanLine(y) + r.Right, c);
+        FillPixels(ScanLine(y) + r.Left, std::size_t(r.Width()), c);
 }
 
 void TBitmap32::FillRectTS(const TRect& rect, TColor32 c) {
@@ -90,10 +74,8 @@ void TBitmap32::FillRectTS(const TRect& rect, TColor32 c) {
     }
     const TRect r = IntersectRect(rect, BoundsRect());
     if (r.IsEmpty()) return;
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        TColor32* line = ScanLine(y);
-        for (int x = r.Left; x < r.Right; ++x) line[x] = Over(c, line[x]);
-    }
+    for (int y = r.Top; y < r.Bottom; ++y)
+        MergeColor(ScanLine(y) + r.Left, std::size_t(r.Width()), c);
 }
 
 void TBitmap32::FrameRectS(int x1, int y1, int x2, int y2, TColor32 c) {
@@ -152,6 +134,13 @@ void TBitmap32::DrawTo(TBitmap32& target, const TRect& dest, const TRect& src) c
     const TRect dst =
         IntersectRect(MappedDestination(destRect, srcRect, srcArea), target.BoundsRect());
     if (dst.IsEmpty()) return;
+    if (&target != this) {  // each row is combined as soon as it is resampled
+        StretchRows(*this, srcRect, destRect, dst, FStretchFilter, [&](int k, const TColor32* row) {
+            CombineRow(target.ScanLine(dst.Top + k) + dst.Left, row, dst.Width(), FDrawMode,
+                       FMasterAlpha);
+        });
+        return;
+    }
     std::vector<TColor32> scaled;
     StretchPixels(*this, srcRect, destRect, dst, FStretchFilter, scaled);
     for (int row = dst.Top; row < dst.Bottom; ++row) {

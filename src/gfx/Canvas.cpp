@@ -5,6 +5,7 @@
 
 #include "gfx/Bitmap32.h"
 #include "gfx/Coords.h"
+#include "gfx/PixelRows.h"
 #include "gfx/Resample.h"
 
 namespace morvane {
@@ -17,7 +18,7 @@ void ApplyRun(TColor32* p, int count, TColor32 color, TPenMode mode) {
     const TColor32 rgb = color & 0x00FFFFFFu;
     switch (mode) {
         case pmCopy:
-            std::fill(p, p + count, rgb | kOpaque);
+            FillPixels(p, std::size_t(count), rgb | kOpaque);
             return;
         case pmXor:
             for (int i = 0; i < count; ++i) p[i] = (p[i] ^ rgb) | kOpaque;

@@ -5,6 +5,7 @@
 
 #include "core/Streams.h"
 #include "gfx/Canvas.h"
+#include "gfx/PixelRows.h"
 #include "gfx/Resample.h"
 
 namespace morvane {
@@ -54,7 +55,7 @@ void CombineRow(TColor32* dst, const TColor32* src, int count, TPictureBlend ble
             for (int i = 0; i < count; ++i) dst[i] = src[i] | 0xFF000000u;
             break;
         case pbAlpha:
-            for (int i = 0; i < count; ++i) dst[i] = MergeReg(src[i], dst[i]);
+            MergeRow(dst, src, std::size_t(count), 255);
             break;
         case pbColorKey:
             key &= 0x00FFFFFFu;

@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <zlib.h>
 
 /* Where libpng's callbacks leave the outcome: the first reason given wins. */
 typedef struct png_failure {
@@ -63,14 +64,19 @@ static void chunk_name(const uint8_t* type, char name[5]) {
 /* ------------------------------------------------------------------------------------------ */
 /* Decoding */
 
-/* Follows the chunk structure of the bytes as libpng reads them, so the ancillary limits hold
+/* Follows the chunk structure of the bytes as libpng is given them, so the ancillary limits hold
  * for every chunk, whether libpng would keep it, skip it or has never heard of it. */
 typedef struct chunk_walk {
     uint64_t skip;     /* bytes left of the signature, or of the current chunk's data and CRC */
     uint8_t header[8]; /* length and type of the next chunk */
     unsigned filled;
     uint32_t ancillary;
+    size_t chunk_start; /* offset of the current chunk's length field */
 } chunk_walk;
+
+/* libpng is fed the data piece by piece (its progressive reader) and no longer once the last row
+ * is in: a zlib stream may go on for gigabytes after the image, and none of it is inflated. */
+enum { FEED_PIECE = 8192 };
 
 struct mv_png_decoder {
     png_failure failure; /* first: libpng's error and memory pointers point here */
@@ -78,14 +84,20 @@ struct mv_png_decoder {
     png_infop info;
     const uint8_t* data;
     size_t size;
-    size_t pos;
+    size_t pos; /* bytes handed to libpng */
     mv_limits limits;
     chunk_walk walk;
     uint32_t width;
     uint32_t height;
     int has_alpha;
+    int interlaced;
     int opened;
     int decoded;
+    int rows_done; /* the last row of the last pass is in */
+    int ended;     /* libpng has read IEND */
+    int saved;     /* libpng keeps bytes of the last piece it has not processed yet */
+    uint32_t* pixels;
+    size_t stride;
 };
 
 /* Ancillary chunks libpng would interpret; the pixels need none of them (colour management and
@@ -106,11 +118,9 @@ static void fail_png(mv_png_decoder* d, mv_status status, const char* format, ..
     png_error(d->png, d->failure.message);
 }
 
-static void check_chunk(mv_png_decoder* d) {
-    const uint8_t* header = d->walk.header;
+static void check_chunk(mv_png_decoder* d, const uint8_t* header) {
     uint32_t length = get_be32(header);
     char name[5];
-    d->walk.skip = (uint64_t)length + 4;
     if ((header[4] & 0x20) == 0) return; /* critical chunks are libpng's to judge */
     chunk_name(header + 4, name);
     if (++d->walk.ancillary > d->limits.max_chunks)
@@ -121,8 +131,10 @@ static void check_chunk(mv_png_decoder* d) {
                  name, (unsigned long)length, (unsigned long)d->limits.max_chunk_bytes);
 }
 
-static void walk_bytes(mv_png_decoder* d, const uint8_t* bytes, size_t count) {
+/* Walks data[from, from + count). */
+static void walk_bytes(mv_png_decoder* d, size_t from, size_t count) {
     chunk_walk* walk = &d->walk;
+    const uint8_t* bytes = d->data + from;
     while (count > 0) {
         if (walk->skip > 0) {
             size_t take = walk->skip < count ? (size_t)walk->skip : count;
@@ -131,23 +143,29 @@ static void walk_bytes(mv_png_decoder* d, const uint8_t* bytes, size_t count) {
             count -= take;
             continue;
         }
+        if (walk->filled == 0) walk->chunk_start = (size_t)(bytes - d->data);
         walk->header[walk->filled++] = *bytes++;
         --count;
         if (walk->filled == 8) {
             walk->filled = 0;
-            check_chunk(d);
+            walk->skip = (uint64_t)get_be32(walk->header) + 4;
+            check_chunk(d, walk->header);
         }
     }
 }
 
-static void read_data(png_structp png, png_bytep out, size_t length) {
-    mv_png_decoder* d = (mv_png_decoder*)png_get_io_ptr(png);
-    if (length > d->size - d->pos)
+/* Hands libpng the next piece of the data, or reports the data cut short. */
+static void feed_piece(mv_png_decoder* d) {
+    size_t count = d->size - d->pos < FEED_PIECE ? d->size - d->pos : FEED_PIECE;
+    size_t from = d->pos;
+    int saved = d->saved;
+    d->saved = 0;
+    if (count == 0 && !saved)
         fail_png(d, MV_ERR_CORRUPT, "the data ends early (truncated after %lu bytes)",
                  (unsigned long)d->size);
-    memcpy(out, d->data + d->pos, length);
-    d->pos += length;
-    walk_bytes(d, out, length);
+    walk_bytes(d, from, count);
+    d->pos += count;
+    png_process_data(d->png, d->info, (png_bytep)(d->data + from), count);
 }
 
 /* The signature and the IHDR fields, read before libpng is involved so that an oversized image
@@ -182,6 +200,59 @@ static mv_status check_signature_and_header(mv_png_decoder* d) {
     return d->failure.status;
 }
 
+/* Every colour type becomes 8-bit RGBA laid out as 0xAARRGGBB words in memory. */
+static void set_transforms(mv_png_decoder* d) {
+    png_structp png = d->png;
+    int color = png_get_color_type(png, d->info);
+    int depth = png_get_bit_depth(png, d->info);
+    if (color == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (color == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, d->info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_scale_16(png);
+    if ((color & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    png_set_swap_alpha(png);
+#else
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+#endif
+    if (d->interlaced) png_set_interlace_handling(png);
+}
+
+/* All chunks before the first IDAT are in: the size, the colour type and the transparency. */
+static void on_info(png_structp png, png_infop info) {
+    mv_png_decoder* d = (mv_png_decoder*)png_get_progressive_ptr(png);
+    int color;
+    d->width = png_get_image_width(png, info);
+    d->height = png_get_image_height(png, info);
+    color = png_get_color_type(png, info);
+    d->has_alpha = (color & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+    d->interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    if (mv_check_size(&d->limits, d->width, d->height, d->failure.message) != MV_OK)
+        fail_png(d, MV_ERR_LIMIT, "%s", d->failure.message);
+    set_transforms(d);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != (size_t)d->width * 4)
+        fail_png(d, MV_ERR_CORRUPT, "unsupported pixel layout");
+    d->opened = 1;
+    d->saved = 1;
+    png_process_data_pause(png, 1); /* no row before the caller has given room for the pixels */
+}
+
+static void on_row(png_structp png, png_bytep row, png_uint_32 y, int pass) {
+    mv_png_decoder* d = (mv_png_decoder*)png_get_progressive_ptr(png);
+    if (d->pixels == NULL || y >= d->height) fail_png(d, MV_ERR_CORRUPT, "a row out of place");
+    /* With interlace handling on, each pass fills in the rows the earlier ones left. */
+    png_progressive_combine_row(png, (png_bytep)(d->pixels + (size_t)y * d->stride), row);
+    if (y + 1 == d->height && pass == (d->interlaced ? 6 : 0)) d->rows_done = 1;
+}
+
+static void on_end(png_structp png, png_infop info) {
+    (void)info;
+    ((mv_png_decoder*)png_get_progressive_ptr(png))->ended = 1;
+}
+
 static void configure_reader(mv_png_decoder* d) {
     png_structp png = d->png;
     uint32_t side = d->limits.max_side < PNG_UINT_31_MAX ? d->limits.max_side : PNG_UINT_31_MAX;
@@ -191,25 +262,14 @@ static void configure_reader(mv_png_decoder* d) {
     png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, NULL, 0);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, ignored_chunks, IGNORED_CHUNK_COUNT);
-    png_set_read_fn(png, d, read_data);
+    png_set_progressive_read_fn(png, d, on_info, on_row, on_end);
 }
 
 static mv_status read_header(mv_png_decoder* d) {
-    int color;
     d->info = png_create_info_struct(d->png);
     if (d->info == NULL) fail_png(d, MV_ERR_MEMORY, "out of memory");
     configure_reader(d);
-    png_read_info(d->png, d->info);
-    d->width = png_get_image_width(d->png, d->info);
-    d->height = png_get_image_height(d->png, d->info);
-    color = png_get_color_type(d->png, d->info);
-    d->has_alpha =
-        (color & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(d->png, d->info, PNG_INFO_tRNS);
-    if (mv_check_size(&d->limits, d->width, d->height, d->failure.message) != MV_OK) {
-        d->failure.status = MV_ERR_LIMIT;
-        return MV_ERR_LIMIT;
-    }
-    d->opened = 1;
+    while (!d->opened) feed_piece(d);
     return MV_OK;
 }
 
@@ -233,7 +293,7 @@ mv_status mv_png_open(const uint8_t* data, size_t size, const mv_limits* limits,
     d->data = data;
     d->size = size;
     d->limits = *limits;
-    d->walk.skip = 8; /* libpng reads the signature again */
+    d->walk.skip = 8; /* the signature */
     status = check_signature_and_header(d);
     if (status != MV_OK) return status;
     d->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &d->failure, on_error, on_warning,
@@ -242,7 +302,9 @@ mv_status mv_png_open(const uint8_t* data, size_t size, const mv_limits* limits,
         set_failure(&d->failure, MV_ERR_MEMORY, "out of memory");
         return MV_ERR_MEMORY;
     }
-    return guarded_read_header(d);
+    status = guarded_read_header(d);
+    if (status != MV_OK) d->opened = 0;
+    return status;
 }
 
 uint32_t mv_png_width(const mv_png_decoder* d) {
@@ -255,44 +317,41 @@ int mv_png_has_alpha(const mv_png_decoder* d) {
     return d != NULL && d->opened && d->has_alpha;
 }
 
-/* Every colour type becomes 8-bit RGBA laid out as 0xAARRGGBB words in memory. */
-static int set_transforms(mv_png_decoder* d) {
-    png_structp png = d->png;
-    int color = png_get_color_type(png, d->info);
-    int depth = png_get_bit_depth(png, d->info);
-    if (color == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (color == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, d->info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-    if (depth == 16) png_set_scale_16(png);
-    if ((color & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
-    png_set_swap_alpha(png);
-#else
-    png_set_bgr(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-#endif
-    return png_set_interlace_handling(png);
+/* After the last row, the chunks libpng was not given (and the rest of the one it was in the
+ * middle of) are checked as libpng would: whole, with sound CRCs and limits, up to IEND. */
+static void check_rest(mv_png_decoder* d) {
+    int mid_chunk = d->walk.skip > 0 || d->walk.filled > 0;
+    size_t pos = mid_chunk ? d->walk.chunk_start : d->pos;
+    char name[5];
+    for (;;) {
+        const uint8_t* chunk = d->data + pos;
+        uint32_t length = d->size - pos < 12 ? 0 : get_be32(chunk);
+        if (d->size - pos < 12 || length > d->size - pos - 12)
+            fail_png(d, MV_ERR_CORRUPT, "the data ends early (truncated after %lu bytes)",
+                     (unsigned long)d->size);
+        chunk_name(chunk + 4, name);
+        if (length > PNG_UINT_31_MAX) fail_png(d, MV_ERR_CORRUPT, "%s: invalid length", name);
+        if (crc32(crc32(0, NULL, 0), chunk + 4, length + 4) != get_be32(chunk + 8 + length))
+            fail_png(d, MV_ERR_CORRUPT, "%s: CRC error", name);
+        if (pos >= d->pos) check_chunk(d, chunk); /* the current one was counted when fed */
+        if (memcmp(chunk + 4, "IEND", 4) == 0) return;
+        if ((chunk[4] & 0x20) == 0 && memcmp(chunk + 4, "IDAT", 4) != 0)
+            fail_png(d, MV_ERR_CORRUPT, "%s: out of place after the image data", name);
+        pos += 12 + (size_t)length;
+    }
 }
 
-static mv_status read_pixels(mv_png_decoder* d, uint32_t* pixels, size_t stride) {
-    int passes = set_transforms(d);
-    int pass;
-    uint32_t y;
-    png_read_update_info(d->png, d->info);
-    if (png_get_rowbytes(d->png, d->info) != (size_t)d->width * 4)
-        fail_png(d, MV_ERR_CORRUPT, "unsupported pixel layout");
-    /* With interlace handling on, each pass fills in the rows the earlier ones left. */
-    for (pass = 0; pass < passes; ++pass)
-        for (y = 0; y < d->height; ++y)
-            png_read_row(d->png, (png_bytep)(pixels + (size_t)y * stride), NULL);
-    png_read_end(d->png, d->info);
+static mv_status read_pixels(mv_png_decoder* d) {
+    while (!d->rows_done && !d->ended) feed_piece(d);
+    /* libpng lets a damaged zlib stream end the image data early, with a warning only */
+    if (!d->rows_done) fail_png(d, MV_ERR_CORRUPT, "IDAT: not enough image data");
+    if (!d->ended) check_rest(d);
     return MV_OK;
 }
 
-static mv_status guarded_read_pixels(mv_png_decoder* d, uint32_t* pixels, size_t stride) {
+static mv_status guarded_read_pixels(mv_png_decoder* d) {
     if (setjmp(png_jmpbuf(d->png))) return d->failure.status;
-    return read_pixels(d, pixels, stride);
+    return read_pixels(d);
 }
 
 mv_status mv_png_decode(mv_png_decoder* d, uint32_t* pixels, size_t stride) {
@@ -302,7 +361,13 @@ mv_status mv_png_decode(mv_png_decoder* d, uint32_t* pixels, size_t stride) {
         return MV_ERR_ARGUMENT;
     }
     d->decoded = 1;
-    return guarded_read_pixels(d, pixels, stride);
+    d->pixels = pixels;
+    d->stride = stride;
+    return guarded_read_pixels(d);
+}
+
+size_t mv_png_bytes_read(const mv_png_decoder* d) {
+    return d != NULL ? d->pos : 0;
 }
 
 const char* mv_png_message(const mv_png_decoder* d) {

@@ -26,6 +26,9 @@ int mv_png_has_alpha(const mv_png_decoder* decoder);
 /* Decodes every pixel (any colour type, bit depth and interlacing) into pixels, whose rows are
  * stride words apart and at least width words long. Call once, after a successful open. */
 mv_status mv_png_decode(mv_png_decoder* decoder, uint32_t* pixels, size_t stride);
+/* The bytes of the data handed to libpng so far: the image data stops at the end of the image,
+ * what follows it is only walked for its chunk structure and CRCs. */
+size_t mv_png_bytes_read(const mv_png_decoder* decoder);
 /* The reason of the last failure ("" after success); valid until mv_png_close. */
 const char* mv_png_message(const mv_png_decoder* decoder);
 void mv_png_close(mv_png_decoder* decoder);

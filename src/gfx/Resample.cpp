@@ -233,6 +233,31 @@ struct TWide {
     std::int32_t B = 0, G = 0, R = 0, A = 0;
 };
 
+TWide Premultiplied(TColor32 p) {
+    const std::int32_t pa = std::int32_t(p >> 24);
+    return {std::int32_t(p & 0xFF) * pa, std::int32_t((p >> 8) & 0xFF) * pa,
+            std::int32_t((p >> 16) & 0xFF) * pa, pa * 255};
+}
+
+// The row loops of both passes: SSE2 has no 32-bit multiply, so where the processor has AVX2 a
+// build of each for it runs instead (chosen at load time). The arithmetic is the same.
+#if defined(__x86_64__) && defined(__ELF__)
+#define MV_CLONES_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define MV_CLONES_FOR_AVX2
+#endif
+
+// acc[x] += weight × src[x] over a row, channel by channel.
+MV_CLONES_FOR_AVX2
+void AccumulateRow(TWide* acc, const TWide* src, std::int32_t weight, std::size_t count) {
+    for (std::size_t x = 0; x < count; ++x) {
+        acc[x].B += weight * src[x].B;
+        acc[x].G += weight * src[x].G;
+        acc[x].R += weight * src[x].R;
+        acc[x].A += weight * src[x].A;
+    }
+}
+
 constexpr std::int64_t kAlphaScale = std::int64_t(255) * kWeightOne;
 
 TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int64_t a) {
@@ -248,6 +273,33 @@ TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int6
         return TColor32(std::clamp(double(c) * scale + 0.5, 0.0, 255.0));
     };
     return (TColor32(alpha) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+}
+
+// One row of the horizontal pass: line holds the premultiplied source row, indexed by source x.
+MV_CLONES_FOR_AVX2
+void FilterRow(TWide* dst, const TWide* line, const TAxisWeights& hor, int outW) {
+    constexpr std::int32_t kHalf = kWeightOne / 2;
+    for (int k = 0; k < outW; ++k) {
+        const int* w = hor.WeightsOf(k);
+        const TWide* s = line + hor.First[k];
+        std::int32_t b = 0, g = 0, r = 0, a = 0;
+        for (int t = 0, n = hor.Count(k); t < n; ++t) {
+            b += w[t] * s[t].B;
+            g += w[t] * s[t].G;
+            r += w[t] * s[t].R;
+            a += w[t] * s[t].A;
+        }
+        dst[k] = {(b + kHalf) >> kWeightBits, (g + kHalf) >> kWeightBits,
+                  (r + kHalf) >> kWeightBits, (a + kHalf) >> kWeightBits};
+    }
+}
+
+MV_CLONES_FOR_AVX2
+void UnpremultiplyRow(TColor32* out, const TWide* sum, std::int64_t unit, int outW) {
+    for (int x = 0; x < outW; ++x) {
+        const TWide& p = sum[x];
+        out[x] = Unpremultiply(p.B * unit, p.G * unit, p.R * unit, p.A * unit);
+    }
 }
 
 }  // namespace
@@ -270,11 +322,10 @@ TRect MappedDestination(const TRect& dstRect, const TRect& srcRect, const TRect&
     return r.IsEmpty() ? TRect{} : r;
 }
 
-void StretchPixels(const TBitmap32& source, const TRect& srcRect, const TRect& dstRect,
-                   const TRect& dstArea, TStretchFilter filter, std::vector<TColor32>& out) {
+void StretchRows(const TBitmap32& source, const TRect& srcRect, const TRect& dstRect,
+                 const TRect& dstArea, TStretchFilter filter, const TStretchRowSink& sink) {
     const TRect area = IntersectRect(srcRect, source.BoundsRect());
     const int outW = dstArea.Width(), outH = dstArea.Height();
-    out.assign(std::size_t(std::max(outW, 0)) * std::size_t(std::max(outH, 0)), 0);
     if (area.IsEmpty() || outW <= 0 || outH <= 0) return;
 
     const int fromX = dstArea.Left - dstRect.Left, fromY = dstArea.Top - dstRect.Top;
@@ -285,19 +336,23 @@ void StretchPixels(const TBitmap32& source, const TRect& srcRect, const TRect& d
     const TAxisWeights& ver =
         CachedAxis(cache, filter, srcRect.Top, srcRect.Height(), dstRect.Height(), fromY,
                    fromY + outH, area.Top, area.Bottom);
+    std::vector<TColor32> out(static_cast<std::size_t>(outW));
 
     // Nearest sampling picks source pixels as they are (colour kept even where alpha is 0).
     if (filter == sfNearest ||
         (srcRect.Width() == dstRect.Width() && srcRect.Height() == dstRect.Height())) {
         for (int k = 0; k < outH; ++k) {
             const TColor32* line = source.ScanLine(ver.First[k]);
-            TColor32* dst = out.data() + std::size_t(k) * std::size_t(outW);
-            for (int x = 0; x < outW; ++x) dst[x] = line[hor.First[x]];
+            for (int x = 0; x < outW; ++x) out[std::size_t(x)] = line[hor.First[x]];
+            sink(k, out.data());
         }
         return;
     }
 
-    // Horizontal pass over the source rows the vertical weights read.
+    // Horizontal pass over the source rows the vertical weights read. An axis that is not
+    // scaled has one tap of weight kWeightOne per position: its pass copies, so it is skipped.
+    const bool scaleX = srcRect.Width() != dstRect.Width();
+    const bool scaleY = srcRect.Height() != dstRect.Height();
     int rowLo = ver.First.front(), rowHi = rowLo;
     for (int k = 0; k < outH; ++k) {
         rowLo = std::min(rowLo, ver.First[k]);
@@ -305,56 +360,48 @@ void StretchPixels(const TBitmap32& source, const TRect& srcRect, const TRect& d
     }
     std::vector<TWide> rows(std::size_t(rowHi - rowLo) * std::size_t(outW));
     std::vector<TWide> line(std::size_t(area.Width()));
-    constexpr std::int32_t kHalf = kWeightOne / 2;
     for (int sy = rowLo; sy < rowHi; ++sy) {
         // Premultiplied once per source pixel; every term then fits 32 bits (weights of one
         // position sum to kWeightOne, their positive part stays below twice that).
-        const TColor32* src = source.ScanLine(sy) + area.Left;
-        for (int x = 0; x < area.Width(); ++x) {
-            const TColor32 p = src[x];
-            const std::int32_t pa = std::int32_t(p >> 24);
-            line[std::size_t(x)] = {std::int32_t(p & 0xFF) * pa, std::int32_t((p >> 8) & 0xFF) * pa,
-                                    std::int32_t((p >> 16) & 0xFF) * pa, pa * 255};
-        }
+        const TColor32* src = source.ScanLine(sy);
         TWide* dst = rows.data() + std::size_t(sy - rowLo) * std::size_t(outW);
-        for (int k = 0; k < outW; ++k) {
-            const int* w = hor.WeightsOf(k);
-            const TWide* s = line.data() + (hor.First[k] - area.Left);
-            std::int32_t b = 0, g = 0, r = 0, a = 0;
-            for (int t = 0, n = hor.Count(k); t < n; ++t) {
-                b += w[t] * s[t].B;
-                g += w[t] * s[t].G;
-                r += w[t] * s[t].R;
-                a += w[t] * s[t].A;
-            }
-            dst[k] = {(b + kHalf) >> kWeightBits, (g + kHalf) >> kWeightBits,
-                      (r + kHalf) >> kWeightBits, (a + kHalf) >> kWeightBits};
+        if (!scaleX) {
+            for (int k = 0; k < outW; ++k) dst[k] = Premultiplied(src[hor.First[k]]);
+            continue;
         }
+        for (int x = 0; x < area.Width(); ++x)
+            line[std::size_t(x)] = Premultiplied(src[area.Left + x]);
+        FilterRow(dst, line.data() - area.Left, hor, outW);
     }
 
     // Vertical pass, a whole row at a time (the same bounds keep it in 32 bits), then back to
-    // straight alpha.
+    // straight alpha, and the row goes to the sink while it is still in the cache.
     std::vector<TWide> acc(static_cast<std::size_t>(outW));
     for (int k = 0; k < outH; ++k) {
-        std::fill(acc.begin(), acc.end(), TWide{});
-        const int* w = ver.WeightsOf(k);
-        for (int t = 0, n = ver.Count(k); t < n; ++t) {
-            const TWide* src =
-                rows.data() + std::size_t(ver.First[k] + t - rowLo) * std::size_t(outW);
-            const std::int32_t wt = w[t];
-            for (std::size_t x = 0; x < acc.size(); ++x) {
-                acc[x].B += wt * src[x].B;
-                acc[x].G += wt * src[x].G;
-                acc[x].R += wt * src[x].R;
-                acc[x].A += wt * src[x].A;
-            }
+        const TWide* sum = acc.data();
+        const TWide* first = rows.data() + std::size_t(ver.First[k] - rowLo) * std::size_t(outW);
+        if (scaleY) {
+            std::fill(acc.begin(), acc.end(), TWide{});
+            const int* w = ver.WeightsOf(k);
+            for (int t = 0, n = ver.Count(k); t < n; ++t)
+                AccumulateRow(acc.data(), first + std::size_t(t) * std::size_t(outW), w[t],
+                              acc.size());
+        } else {
+            sum = first;
         }
-        TColor32* dst = out.data() + std::size_t(k) * std::size_t(outW);
-        for (int x = 0; x < outW; ++x) {
-            const TWide& p = acc[std::size_t(x)];
-            dst[x] = Unpremultiply(p.B, p.G, p.R, p.A);
-        }
+        const std::int64_t unit = scaleY ? 1 : kWeightOne;
+        UnpremultiplyRow(out.data(), sum, unit, outW);
+        sink(k, out.data());
     }
+}
+
+void StretchPixels(const TBitmap32& source, const TRect& srcRect, const TRect& dstRect,
+                   const TRect& dstArea, TStretchFilter filter, std::vector<TColor32>& out) {
+    const int outW = dstArea.Width(), outH = dstArea.Height();
+    out.assign(std::size_t(std::max(outW, 0)) * std::size_t(std::max(outH, 0)), 0);
+    StretchRows(source, srcRect, dstRect, dstArea, filter, [&](int k, const TColor32* row) {
+        std::copy(row, row + outW, out.data() + std::size_t(k) * std::size_t(outW));
+    });
 }
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 // srcRect.Width() / dstRect.Width(), likewise vertically. Drawing only a part of the destination
 // (clipping) keeps these positions, so a clipped draw equals the same part of an unclipped one.
 
+#include <functional>
 #include <vector>
 
 #include "core/Types.h"
@@ -24,5 +25,12 @@ TRect MappedDestination(const TRect& dstRect, const TRect& srcRect, const TRect&
 // edge pixels repeat. Both rectangles must be non-empty and srcRect must meet the source.
 void StretchPixels(const TBitmap32& source, const TRect& srcRect, const TRect& dstRect,
                    const TRect& dstArea, TStretchFilter filter, std::vector<TColor32>& out);
+
+// The same resampling handed over one destination row at a time: sink(k, pixels) gets row k of
+// dstArea (dstArea.Width() pixels, valid during the call). Every source pixel is read before
+// the first row is handed over unless the filter is sfNearest or the mapping does not scale.
+using TStretchRowSink = std::function<void(int row, const TColor32* pixels)>;
+void StretchRows(const TBitmap32& source, const TRect& srcRect, const TRect& dstRect,
+                 const TRect& dstArea, TStretchFilter filter, const TStretchRowSink& sink);
 
 }  // namespace morvane

@@ -3,13 +3,20 @@
 #include "package/MVPackage.h"
 
 #include "buttons/MVButton.h"
+#include "buttons/MVCheckBox.h"
 #include "buttons/MVTabControl.h"
+#include "buttons/MVTrackBar.h"
+#include "buttons/NonThemedSpeedButton.h"
 #include "buttons/Switchbar.h"
+#include "buttons/UpDownEdit.h"
 #include "listboxes/BigCheckListBox.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
+#include "panels/FolderBar.h"
 #include "panels/MVApplicationHeader.h"
+#include "panels/MVGroupBox.h"
 #include "panels/MVPNGImage.h"
+#include "panels/TransparentGroupBox.h"
 #include "panels/WizardHeader.h"
 #include "persistence/ControlHelper.h"
 #include "persistence/ControlPlacement.h"
@@ -30,7 +37,14 @@ struct TMorvanePackage : TPackage {
         AddUnit(MVButtonUnit());
         AddUnit(MVTabControlUnit());
         AddUnit(SwitchbarUnit());
+        AddUnit(NonThemedSpeedButtonUnit());
+        AddUnit(MVCheckBoxUnit());
+        AddUnit(MVTrackBarUnit());
+        AddUnit(UpDownEditUnit());
         AddUnit(ModernTreeCheckListUnit());
+        AddUnit(FolderBarUnit());
+        AddUnit(MVGroupBoxUnit());
+        AddUnit(TransparentGroupBoxUnit());
         AddUnit(BigCheckListBoxUnit());
         AddUnit(ControlHelperUnit());
         AddUnit(ControlPlacementUnit());

@@ -151,6 +151,17 @@ class TALProgressBar : public TMVWinControl {
     int FVerticalBorder = 10;
     bool FRebuildBar = true;
     std::unique_ptr<TBitmap32> FBarImage;
+    // What FBarImage was built from: a ramp or a tile is never shown for other colours or sizes.
+    struct TBarImageKey {
+        bool Tiled = false;
+        TColor Colors[3] = {0, 0, 0};
+        TBarColorStyle Style = cs2Colors;
+        TProgressDirection Direction = pdLeftToRight;
+        int Width = -1, Height = -1;
+        friend bool operator==(const TBarImageKey&, const TBarImageKey&) = default;
+    };
+    TBarImageKey BarImageKey() const;
+    TBarImageKey FBarImageKey;
     std::int64_t FBarEdge = 0;
 };
 

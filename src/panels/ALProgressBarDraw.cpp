@@ -53,12 +53,25 @@ void TALProgressBar::Draw() {
     }
 }
 
-// The cached image is built when the rendering asks for it, and also when it does not match
-// the off-screen bitmap's size (a resize or a change of colour depth reached a DrawAgain before
-// any full rendering did), so that a stale or never-built image is never shown.
+TALProgressBar::TBarImageKey TALProgressBar::BarImageKey() const {
+    TBarImageKey Key;
+    Key.Tiled = !FBarBitmap->Empty();
+    Key.Colors[0] = FBarColor1;
+    Key.Colors[1] = FBarColor2;
+    Key.Colors[2] = FBarColor3;
+    Key.Style = FBarColorStyle;
+    Key.Direction = FDirection;
+    Key.Width = Bitmap().Width();
+    Key.Height = Bitmap().Height();
+    return Key;
+}
+
+// The cached image is built when the rendering asks for it, and also whenever it was not built
+// for the current colours, style and size (a resize, a change of colour depth, or colours
+// changed while the screen showed no ramp, reached a DrawAgain before any full rendering did),
+// so that a stale or never-built image is never shown.
 bool TALProgressBar::BarImageNeeded() const {
-    return FRebuildBar || FBarImage->Width() != Bitmap().Width() ||
-           FBarImage->Height() != Bitmap().Height();
+    return FRebuildBar || !(FBarImageKey == BarImageKey());
 }
 
 void TALProgressBar::PaintBar() {
@@ -68,6 +81,7 @@ void TALProgressBar::PaintBar() {
         if (BarImageNeeded()) {
             FBarImage->SetSize(W, H);
             TileBitmap(*FBarBitmap, *FBarImage);
+            FBarImageKey = BarImageKey();
         }
         B.Draw(0, 0, *FBarImage);
     } else if (FBarColorStyle == cs1Color || !FHighColor) {
@@ -76,6 +90,7 @@ void TALProgressBar::PaintBar() {
         if (BarImageNeeded()) {
             FBarImage->SetSize(W, H);
             DrawColorBlending();
+            FBarImageKey = BarImageKey();
         }
         B.Draw(0, 0, *FBarImage);
     }

@@ -63,7 +63,10 @@ void TModernTreeCheckList::BeginUpdate() {
 
 void TModernTreeCheckList::EndUpdate() {
     if (FUpdateCount <= 0) return;
-    if (--FUpdateCount == 0) RepaintTree();
+    if (--FUpdateCount == 0) {
+        InvalidateLayout();
+        RepaintTree();
+    }
 }
 
 void TModernTreeCheckList::RepaintTree() {
@@ -101,6 +104,10 @@ void TModernTreeCheckList::Dispatch(TMessage& Message) {
             break;
         case WM_GETDLGCODE:
             WMGetDlgCode(Message);
+            break;
+        case CM_FONTCHANGED:  // the captions measure in the control's font
+            InvalidateLayout();
+            TMVWinControl::Dispatch(Message);
             break;
         default:
             TMVWinControl::Dispatch(Message);

@@ -245,6 +245,9 @@ class TMouseRectList : public TListOf<TMouseRect> {
 
 // --- The model --------------------------------------------------------------------------------
 
+// Every change that can move an element tells the tree that its layout is stale.
+void InvalidateTreeLayout(TModernTreeCheckList* Tree);
+
 // Position and size of a list or element in content coordinates, as the last layout set them.
 class TTCLGeometry {
   public:
@@ -302,11 +305,21 @@ class TModernTreeCheckListSubItem : public TObject, public TTCLGeometry {
     TModernTreeCheckListSubItem(TModernTreeCheckList* Tree, TModernTreeCheckListItem* Item);
 
     const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
+    void SetCaption(const std::string& Value) {
+        FCaption = Value;
+        InvalidateTreeLayout(FTree);
+    }
     const std::string& Caption2() const { return FCaption2; }
-    void SetCaption2(const std::string& Value) { FCaption2 = Value; }
+    void SetCaption2(const std::string& Value) {
+        FCaption2 = Value;
+        InvalidateTreeLayout(FTree);
+    }
     bool Checked() const { return FChecked; }
-    void SetChecked(bool Value) { FChecked = Value; }
+    // The check glyphs of the two states may differ in size.
+    void SetChecked(bool Value) {
+        FChecked = Value;
+        InvalidateTreeLayout(FTree);
+    }
 
     // The owning item's Enabled when the sub-item was created: without it the sub-item shows
     // an empty placeholder instead of its check box.
@@ -342,19 +355,31 @@ class TModernTreeCheckListItem : public TObject, public TTCLGeometry {
     ~TModernTreeCheckListItem() override;
 
     const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
+    void SetCaption(const std::string& Value) {
+        FCaption = Value;
+        InvalidateTreeLayout(FTree);
+    }
     const std::string& Caption2() const { return FCaption2; }
-    void SetCaption2(const std::string& Value) { FCaption2 = Value; }
+    void SetCaption2(const std::string& Value) {
+        FCaption2 = Value;
+        InvalidateTreeLayout(FTree);
+    }
     // The glyph's file name under the application-data directory, extension included. A name
     // whose image cannot be loaded is not taken: Glyph keeps its previous value.
     const std::string& Glyph() const { return FGlyph; }
     void SetGlyph(const std::string& Value);
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value) { FEnabled = Value; }
+    void SetEnabled(bool Value) {
+        FEnabled = Value;
+        InvalidateTreeLayout(FTree);
+    }
     bool RolledIn() const { return FRolledIn; }
     void SetRolledIn(bool Value);
     const std::string& RolledInText() const { return FRolledInText; }
-    void SetRolledInText(const std::string& Value) { FRolledInText = Value; }
+    void SetRolledInText(const std::string& Value) {
+        FRolledInText = Value;
+        InvalidateTreeLayout(FTree);
+    }
     bool Selected() const { return FSelected; }
     void SetSelected(bool Value) { FSelected = Value; }
     // Which element carries the selection of a selected item: the item itself or one of its
@@ -448,7 +473,10 @@ class TModernTreeCheckListSection : public TObject, public TTCLGeometry {
     explicit TModernTreeCheckListSection(TModernTreeCheckList* Tree);
 
     const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
+    void SetCaption(const std::string& Value) {
+        FCaption = Value;
+        InvalidateTreeLayout(FTree);
+    }
     // The application's flag; the control neither reads nor changes it.
     bool Selected() const { return FSelected; }
     void SetSelected(bool Value) { FSelected = Value; }
@@ -565,6 +593,11 @@ class TModernTreeCheckList : public TMVWinControl {
     bool ShowFocusRect() const { return FShowFocusRect; }
 
     // --- For the elements ---------------------------------------------------------------------
+    // The layout is kept from paint to paint (scrolling, hovering and selecting reuse it) until
+    // something that can move an element changes: the model, a caption, a check state, a roll,
+    // the font, the glyphs' sizes or the width. Elements call this for their changes.
+    void InvalidateLayout() { FLayoutValid = false; }
+    bool LayoutValid() const { return FLayoutValid; }
     // Resolves the control's font in both weights for a layout (the section list's CalcExtents
     // does it), and the measure of a weight as of the last layout (defined inline in
     // ModernTreeCheckListImpl.h).
@@ -618,6 +651,10 @@ class TModernTreeCheckList : public TMVWinControl {
     bool FShowFocusRect = false;
 
     std::unique_ptr<TTCLTextMeasures> FTextMeasures;
+    // What the last layout was made for, besides the changes that clear FLayoutValid.
+    bool FLayoutValid = false;
+    int FLayoutWidth = 0;
+    std::array<TSize, TCLGlyphCount> FLayoutGlyphSizes{};
 };
 
 }  // namespace morvane

@@ -51,8 +51,20 @@ void TModernTreeCheckList::Draw() {
         // a paint that draws nothing leaves the old picture, and its rectangles with it.
         FMouseRects->Clear();
         TBitmap32& Target = Bitmap();
-        // Places every element too (see …Layout.cpp): CalcAbsYPositions would add nothing.
-        FSections->CalcExtents(Target.Width() - GetSystemMetrics(SM_CXVSCROLL));
+        // Laid out again only when something moved (see …Layout.cpp); CalcExtents places every
+        // element too, so CalcAbsYPositions would add nothing.
+        const int Width = Target.Width() - GetSystemMetrics(SM_CXVSCROLL);
+        std::array<TSize, TCLGlyphCount> GlyphSizes;
+        for (int G = 0; G < TCLGlyphCount; ++G) {
+            const TBitmap32& Glyph = FGraphics->Glyph(TTCLGlyph(G));
+            GlyphSizes[std::size_t(G)] = {Glyph.Width(), Glyph.Height()};
+        }
+        if (!FLayoutValid || Width != FLayoutWidth || GlyphSizes != FLayoutGlyphSizes) {
+            FSections->CalcExtents(Width);
+            FLayoutValid = true;
+            FLayoutWidth = Width;
+            FLayoutGlyphSizes = GlyphSizes;
+        }
         FSections->Draw(Target, -FOffsetY, 0, Target.Height());
     }
     UpdateScrollBarY();

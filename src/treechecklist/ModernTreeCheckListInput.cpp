@@ -74,10 +74,6 @@ class TClickGuard {
     bool FHeld = true;
 };
 
-int ClampToInt(std::int64_t V) {
-    return int(std::clamp<std::int64_t>(V, INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 // --- Selection --------------------------------------------------------------------------------

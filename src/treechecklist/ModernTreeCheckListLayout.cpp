@@ -1,13 +1,15 @@
 // Laying the tree out and scrolling it.
 //
-// Every paint lays the whole tree out from scratch: each level takes the width it is given,
+// A layout lays the whole tree out from scratch: each level takes the width it is given,
 // places its children and sums their heights (CalcExtents), and the positions go top-down
 // (CalcAbsYPositions). An element's top depends only on what comes before it, so CalcExtents
 // places every child vertically as well, before measuring it: one walk lays out the whole tree
-// while each element is in the cache, and a paint needs no second walk over a large tree.
-// CalcAbsYPositions places a measured tree again from the same rules. Nothing is cached between
-// paints; the measuring is kept cheap instead: the two faces are resolved once per layout and
-// every caption is wrapped with table look-ups, without allocating.
+// while each element is in the cache. The control's Draw keeps the layout from paint to paint
+// and makes a new one only after a change that can move an element (the tree's
+// InvalidateLayout, called by the model and the setters), or for another width or other glyph
+// sizes: scrolling, hovering and selecting paint the visible band only. The measuring is kept
+// cheap as well: the two faces are resolved once per layout and every caption is wrapped with
+// table look-ups, without allocating.
 
 #include <algorithm>
 

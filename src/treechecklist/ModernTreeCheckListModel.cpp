@@ -50,6 +50,7 @@ TModernTreeCheckListSubItem* TModernTreeCheckListSubItemList::Insert(int Index,
 }
 
 void TModernTreeCheckListSubItemList::Notify(void* Element, TListNotification Action) {
+    if (!FDestroying) InvalidateTreeLayout(FTree);
     if (Action == lnAdded) return;
     auto* SubItem = static_cast<TModernTreeCheckListSubItem*>(Element);
     if (!FDestroying) {
@@ -58,6 +59,10 @@ void TModernTreeCheckListSubItemList::Notify(void* Element, TListNotification Ac
         if (FItem->SelPart() == SubItem) FItem->SetSelPart(FItem);
     }
     if (Action == lnDeleted) delete SubItem;
+}
+
+void InvalidateTreeLayout(TModernTreeCheckList* Tree) {
+    if (Tree) Tree->InvalidateLayout();
 }
 
 // --- Items ------------------------------------------------------------------------------------
@@ -89,6 +94,7 @@ void TModernTreeCheckListItem::SetGlyph(const std::string& Value) {
     // An empty name names the folder itself, which never loads: skip asking the file system.
     if (Value.empty()) return;
     if (LoadBitmap32FromPNG(ResolveSkinFileName(Value), FGlyphBitmap, 0)) FGlyph = Value;
+    InvalidateTreeLayout(FTree);
 }
 
 void TModernTreeCheckListItem::SetRolledIn(bool Value) {
@@ -96,6 +102,7 @@ void TModernTreeCheckListItem::SetRolledIn(bool Value) {
     if (Value)
         for (TModernTreeCheckListSubItem* SubItem : FSubItems) FTree->DropMouseRects(*SubItem);
     FRolledIn = Value;
+    InvalidateTreeLayout(FTree);
 }
 
 TModernTreeCheckListItemList::~TModernTreeCheckListItemList() {
@@ -122,6 +129,7 @@ TModernTreeCheckListItem* TModernTreeCheckListItemList::Insert(int Index,
 }
 
 void TModernTreeCheckListItemList::Notify(void* Element, TListNotification Action) {
+    if (!FDestroying) InvalidateTreeLayout(FTree);
     if (Action == lnAdded) return;
     auto* Item = static_cast<TModernTreeCheckListItem*>(Element);
     if (!FDestroying) FTree->DropMouseRects(*Item);
@@ -156,6 +164,7 @@ TModernTreeCheckListSection* TModernTreeCheckListSectionList::Insert(int Index,
 }
 
 void TModernTreeCheckListSectionList::Notify(void* Element, TListNotification Action) {
+    if (!FDestroying) InvalidateTreeLayout(FTree);
     if (Action == lnAdded) return;
     auto* Section = static_cast<TModernTreeCheckListSection*>(Element);
     if (!FDestroying) FTree->DropMouseRects(*Section);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "buttons/MVButton.h"
+#include "gui/kernel/Timers.h"
 #include "gui/menus/Menus.h"
 #include "gui/widgets/StdCtrls.h"
 #include "kit/PackageFixture.h"
@@ -77,6 +78,27 @@ TEST_F(ButtonBehaviourTest, HoverPollAloneClearsTheHotLook) {
     AdvanceTime(9);
     EXPECT_TRUE(B->MouseInControl());
     AdvanceTime(1);
+    EXPECT_FALSE(B->MouseInControl());
+}
+
+// An hour of virtual time over a hovered button: the poll's firings that could change nothing
+// are jumped over, another timer still fires at every one of its due times, and the poll still
+// notices the pointer leaving on time.
+TEST_F(ButtonBehaviourTest, ALongWaitOverAHoveredButtonJumpsOverItsIdlePoll) {
+    TMVButton* B = Add(20);
+    Input().MoveTo(*B);
+    PumpIdle();  // the paint starts the poll
+    TTimer Clock(nullptr);
+    Clock.SetInterval(1000);
+    int Ticks = 0;
+    Clock.OnTimer = [&](TObject*) { ++Ticks; };
+    const std::uint64_t Before = Application().Timers().FiredCount();
+    AdvanceTime(3600 * 1000);
+    EXPECT_EQ(Ticks, 3600);
+    EXPECT_LT(Application().Timers().FiredCount() - Before, 4u * 3600);  // not 363,600
+    EXPECT_TRUE(B->MouseInControl());
+    Input().WarpCursor({300, 150});
+    AdvanceTime(10);
     EXPECT_FALSE(B->MouseInControl());
 }
 

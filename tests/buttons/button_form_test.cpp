@@ -108,6 +108,32 @@ TEST_F(ButtonFormTest, TheDropdownMenuComesBackAsAReferenceToTheFormsMenu) {
     EXPECT_EQ(WriteComponent(*Copy), Text);
 }
 
+// A button larger than an image may be would need off-screen bitmaps of gigabytes: the size is
+// refused where it is set, in a form file at its line, and by the API with the old size kept.
+TEST_F(ButtonFormTest, ASizeBeyondTheImageLimitsIsRefusedWhereItIsSet) {
+    const std::string Text =
+        "object F: TForm\n  object B: TMVButton\n    Width = 20000\n    Height = 20000\n"
+        "  end\nend\n";
+    try {
+        delete ReadComponent(Text);
+        ADD_FAILURE() << "accepted";
+    } catch (const EFormError& E) {
+        EXPECT_EQ(E.Line(), 3);
+        EXPECT_NE(E.Reason().find("larger than its images may be"), std::string::npos)
+            << E.Reason();
+    }
+    TForm Form(&Application());
+    auto* Button = new TMVButton(&Form);
+    Button->SetParent(&Form);
+    Button->SetBounds(0, 0, 16384, 4096);  // at the limits: 16384 a side, 64 megapixels
+    EXPECT_THROW(Button->SetBounds(0, 0, 16385, 10), EInvalidArgument);
+    EXPECT_THROW(Button->SetBounds(0, 0, 16384, 4097), EInvalidArgument);
+    EXPECT_EQ(Button->BoundsRect(), Rect(0, 0, 16384, 4096));
+    Button->SetBounds(0, 0, 80, 30);
+    Form.Show();
+    Form.Repaint();
+}
+
 TEST_F(ButtonFormTest, ThePackageRegistersTheButtonOnTheMorvanePage) {
     ClearClassRegistry();
     MorvanePackage().Register();

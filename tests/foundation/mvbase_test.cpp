@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gfx/Images.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +78,23 @@ class MVBaseTest : public GuiTest {
 };
 
 const TColor32 Red = Color32(clRed), Blue = Color32(clBlue), Lime = Color32(clLime);
+
+// Its bitmaps are as large as the control: a size beyond the image limits is refused, the old
+// one kept, and lower limits set by the program hold too.
+TEST_F(MVBaseTest, ASizeBeyondTheImageLimitsIsRefused) {
+    auto* P = Place<TProbe>(Rect(10, 10, 50, 40));
+    EXPECT_THROW(P->SetBounds(0, 0, 20000, 20000), EInvalidArgument);
+    EXPECT_THROW(P->SetWidth(16385), EInvalidArgument);
+    EXPECT_EQ(P->BoundsRect(), Rect(10, 10, 50, 40));
+    const TImageLimits Saved = DefaultImageLimits();
+    TImageLimits Small = Saved;
+    Small.MaxPixels = 1000;
+    SetDefaultImageLimits(Small);
+    EXPECT_THROW(P->SetBounds(0, 0, 100, 11), EInvalidArgument);
+    P->SetBounds(0, 0, 100, 10);
+    SetDefaultImageLimits(Saved);
+    EXPECT_EQ(P->BoundsRect(), Rect(0, 0, 100, 10));
+}
 
 TEST_F(MVBaseTest, TheDrawingBitmapLiesInsideTheBorder) {
     struct TCase {

@@ -2,6 +2,7 @@
 // target of a failed load keeps what it held.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <random>
 
@@ -9,6 +10,7 @@
 #include "gfx/Graphic.h"
 #include "gfx/Images.h"
 #include "gfx/JpegCodec.h"
+#include "gfx/PngCodec.h"
 #include "image_fixtures.h"
 
 namespace morvane::testing {
@@ -98,6 +100,51 @@ TBytes WithJpegSize(TBytes jpeg, std::uint16_t width, std::uint16_t height) {
     throw std::logic_error("no SOF marker");
 }
 
+// Raw deflate data of bytes, ended by a full flush so that what follows needs none of it.
+TBytes RawDeflate(const TBytes& bytes) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    TBytes out(deflateBound(&z, uLong(bytes.size())) + 16);
+    z.next_in = const_cast<Bytef*>(bytes.data());
+    z.avail_in = uInt(bytes.size());
+    z.next_out = out.data();
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FULL_FLUSH), Z_OK);
+    out.erase(out.begin() + std::ptrdiff_t(z.total_out), out.end());
+    deflateEnd(&z);
+    return out;
+}
+
+// A valid 1 x 1 RGBA PNG (one red pixel) whose zlib stream goes on with megabytes zero megabytes
+// after the image's five bytes, in IDAT chunks of 64 KB: what a decoder inflating the trailing data
+// spends seconds on.
+TBytes PngWithTrailingZeros(std::uint32_t megabytes) {
+    const TBytes row = {0, 0xFF, 0, 0, 0xFF};  // filter byte, then R G B A
+    const TBytes zeros(1 << 20, 0);
+    const TBytes block = RawDeflate(zeros);
+    TBytes stream = {0x78, 0x01};
+    const TBytes head = RawDeflate(row);
+    stream.insert(stream.end(), head.begin(), head.end());
+    uLong check = adler32(adler32(0, nullptr, 0), row.data(), uInt(row.size()));
+    const uLong zerosCheck = adler32(adler32(0, nullptr, 0), zeros.data(), uInt(zeros.size()));
+    for (std::uint32_t i = 0; i < megabytes; ++i) {
+        stream.insert(stream.end(), block.begin(), block.end());
+        check = adler32_combine(check, zerosCheck, z_off_t(zeros.size()));
+    }
+    stream.insert(stream.end(), {0x03, 0x00});  // an empty final block
+    for (int shift = 24; shift >= 0; shift -= 8) stream.push_back(std::uint8_t(check >> shift));
+    TBytes png = Join({PngSignature(), PngHeaderChunk(1, 1)});
+    for (std::size_t pos = 0; pos < stream.size(); pos += 1 << 16) {
+        const std::size_t end = std::min(stream.size(), pos + (1 << 16));
+        const TBytes chunk = PngChunk("IDAT", TBytes(stream.begin() + std::ptrdiff_t(pos),
+                                                     stream.begin() + std::ptrdiff_t(end)));
+        png.insert(png.end(), chunk.begin(), chunk.end());
+    }
+    const TBytes iend = PngChunk("IEND", {});
+    png.insert(png.end(), iend.begin(), iend.end());
+    return png;
+}
+
 struct THostileCase {
     std::string Name;
     TBytes Data;
@@ -174,6 +221,35 @@ TEST(HostileImages, DamagedAndHostilePngsAreRejected) {
          Join({PngSignature(), PngHeaderChunk(2, 2, 8, PNG_COLOR_TYPE_PALETTE),
                TBytes(png.begin() + std::ptrdiff_t(idat), png.end())}),
          "Missing PLTE"},
+    };
+    for (const THostileCase& c : cases) ExpectRejected(c, true);
+}
+
+TEST(HostileImages, PngDecodingStopsAtTheEndOfTheImage) {
+    // 8 GB of zeros after the pixel, in about 8 MB of file.
+    const TBytes bomb = PngWithTrailingZeros(8192);
+    mv_limits limits{};
+    limits.max_side = 16384;
+    limits.max_pixels = 1u << 26;
+    limits.max_chunk_bytes = 1u << 20;
+    limits.max_chunks = 128;
+    mv_png_decoder* decoder = nullptr;
+    ASSERT_EQ(mv_png_open(bomb.data(), bomb.size(), &limits, &decoder), MV_OK)
+        << mv_png_message(decoder);
+    std::uint32_t pixel = 0;
+    EXPECT_EQ(mv_png_decode(decoder, &pixel, 1), MV_OK) << mv_png_message(decoder);
+    EXPECT_EQ(pixel, 0xFFFF0000u);
+    EXPECT_LT(mv_png_bytes_read(decoder), std::size_t(1) << 17) << "of " << bomb.size();
+    mv_png_close(decoder);
+
+    // What follows the image is still checked to its end.
+    const TBytes small = PngWithTrailingZeros(4);
+    EXPECT_NO_THROW(DecodePNG(small));
+    const std::size_t iend = ChunkOffset(small, "IEND");
+    const THostileCase cases[] = {
+        {"cut before IEND", Truncated(small, iend), "ends early"},
+        {"bad CRC in the last IDAT", WithByteFlipped(small, iend - 1), "CRC"},
+        {"bad CRC in IEND", WithByteFlipped(small, small.size() - 1), "CRC"},
     };
     for (const THostileCase& c : cases) ExpectRejected(c, true);
 }

@@ -20,7 +20,6 @@ struct TDecodeCase {
     bool TransparentColor = false;  // grey and RGB images: tRNS colour of pixel (0, 0)
 };
 
-
 // A sample value in 0 .. 2^depth - 1 that varies along x, y and the channel; small depths
 // repeat values, so tRNS colours are met more than once.
 std::uint16_t Sample(int x, int y, int channel, int depth, int paletteSize) {
@@ -135,6 +134,25 @@ TEST(PngDecode, EveryColourTypeAndDepthGivesExactArgb) {
         EXPECT_EQ(PixelsOf(*decoded), expected);
         EXPECT_EQ(decoded->DrawMode(), dmBlend);
     }
+}
+
+// Small sizes leave Adam7 passes empty; each must still be seen to end with its last row.
+TEST(PngDecode, InterlacedImagesOfEverySmallSizeMatchTheirPlainCopies) {
+    for (int width = 1; width <= 9; ++width)
+        for (int height = 1; height <= 9; ++height) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+            TPngLayout layout;
+            layout.Width = width;
+            layout.Height = height;
+            std::vector<std::uint16_t> samples;
+            for (int i = 0; i < width * height * 4; ++i)
+                samples.push_back(std::uint16_t(i * 37 % 256));
+            const std::unique_ptr<TBitmap32> plain = DecodePNG(WritePngSamples(layout, samples));
+            layout.Interlaced = true;
+            const std::unique_ptr<TBitmap32> interlaced =
+                DecodePNG(WritePngSamples(layout, samples));
+            EXPECT_EQ(PixelsOf(*interlaced), PixelsOf(*plain));
+        }
 }
 
 TEST(PngDecode, LoadBitmap32FromPNGReadsFileAndMemoryAndBlends) {

@@ -28,6 +28,9 @@
 namespace morvane {
 
 constexpr int kScriptButtons = 5;
+// The form is small, so that each step paints few pixels and a fuzzer runs thousands of scripts
+// a second: three columns of buttons, the edit, and the tree below them.
+constexpr int kScriptWidth = 160, kScriptHeight = 150;
 
 // Clears a slot when the component in it is destroyed.
 class TScriptSlots : public TComponent {
@@ -87,19 +90,19 @@ class TUserScript {
 
     void BuildForm() {
         FForm = new TForm(&Application());
-        FForm->SetBounds(0, 0, 320, 360);
+        FForm->SetBounds(0, 0, kScriptWidth, kScriptHeight);
         FMenu = NewMenu("Export");
         FContext = NewMenu("Copy");
         FForm->SetPopupMenu(FContext);
         FEdit = new TEdit(FForm);
         FEdit->SetParent(FForm);
-        FEdit->SetBounds(10, 150, 120, 22);
+        FEdit->SetBounds(4, 52, 80, 18);
         FEdit->OnExit = [this](TObject*) {
             if (FDeleteOnExit) Delete(0);
         };
         FTree = new TModernTreeCheckList(FForm);
         FTree->SetParent(FForm);
-        FTree->SetBounds(10, 180, 300, 170);
+        FTree->SetBounds(4, 74, 150, 70);
         BuildSampleTree(*FTree);
         for (std::size_t I = 0; I < kScriptButtons; ++I) Create(I);
         FForm->Show();
@@ -126,7 +129,7 @@ class TUserScript {
         if (FSlots->Buttons[I]) return;
         auto* B = new TMVButton(FForm);
         B->SetParent(FForm);
-        B->SetBounds(10 + int(I % 3) * 100, 10 + int(I / 3) * 60, 90, 30);
+        B->SetBounds(4 + int(I % 3) * 50, 4 + int(I / 3) * 24, 46, 20);
         B->SetCaption(I == 0 ? "&Save" : "B&utton");
         if (I == 1) B->SetDropdownMenu(FMenu);
         if (I == 2 || I == 3) B->SetGroupIndex(1);
@@ -240,7 +243,7 @@ class TUserScript {
                                        VK_DOWN, VK_UP,    VK_APPS,   VK_RIGHT};
         switch (Next() % 16) {
             case 0: {
-                const int X = Next() * 320 / 256, Y = Next() * 360 / 256;
+                const int X = Next() * kScriptWidth / 256, Y = Next() * kScriptHeight / 256;
                 FInput->MoveTo(*FForm, {X, Y});
                 break;
             }
@@ -281,7 +284,8 @@ class TUserScript {
                 break;
             case 11: {
                 // The pointer leaves without a word; the hover poll notices.
-                const TPoint At = FForm->ClientToScreen({Next() * 320 / 256, 355});
+                const TPoint At =
+                    FForm->ClientToScreen({Next() * kScriptWidth / 256, kScriptHeight - 5});
                 FInput->WarpCursor(At);
                 FBackend->AdvanceTime(20);
                 break;
@@ -302,7 +306,7 @@ class TUserScript {
             case 15: {
                 const std::uint8_t H = Next();
                 if (H & 1) FTree->SetFocus();
-                FTree->SetBounds(10, 180, 300, H % 180);
+                FTree->SetBounds(4, 74, 150, H % 80);
                 break;
             }
         }

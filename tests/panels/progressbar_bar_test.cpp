@@ -240,6 +240,20 @@ TEST_F(ProgressBarTest, BelowSixteenBitsTheRampsArePlainBarColor1) {
     EXPECT_EQ(Px(Bar, 98, 0), TALProgressBar::CalcColorIndex(clAqua, clWhite, 50, 49));
 }
 
+// Colours changed while the screen had no ramp reach the ramp once it has one again.
+TEST_F(ProgressBarTest, ColoursChangedBelowSixteenBitsReachTheRampWhenTheDepthIsBack) {
+    TALProgressBar* Bar = NewBar(100, 20);
+    Bar->SetShowPosText(false);
+    EXPECT_EQ(Px(Bar, 99, 5), Aqua);  // the ramp at 32 bits, cached
+    Headless().SetColorDepth(8);
+    Bar->SetPosition(50);
+    Bar->SetBarColor2(clRed);
+    Headless().SetColorDepth(32);
+    Bar->SetPosition(100);
+    EXPECT_EQ(Px(Bar, 99, 5), Red);
+    EXPECT_EQ(Px(Bar, 33, 5), TALProgressBar::CalcColorIndex(clNavy, clRed, 100, 34));
+}
+
 TEST_F(ProgressBarTest, ABarBitmapIsTiledFromTheTopLeftAtAnyStyleAndDepth) {
     TBitmap32 Tile(3, 2);
     for (int Y = 0; Y < 2; ++Y)

@@ -6,9 +6,10 @@ namespace morvane {
 
 namespace {
 
+// From the back: components mostly leave in the reverse order of their arrival.
 void EraseOne(std::vector<TComponent*>& List, const TComponent* Item) {
-    auto It = std::find(List.begin(), List.end(), Item);
-    if (It != List.end()) List.erase(It);
+    auto It = std::find(List.rbegin(), List.rend(), Item);
+    if (It != List.rend()) List.erase(std::next(It).base());
 }
 
 }  // namespace
@@ -30,6 +31,7 @@ TComponent::TComponent(TComponent* AOwner) : FAlive(std::make_shared<int>(0)) {
 TComponent::~TComponent() {
     Destroying();
     DestroyComponents();
+    for (TBroadcast* B = FBroadcast; B; B = B->Outer) B->OwnerGone = true;
 }
 
 void TComponent::Destroying() {
@@ -45,7 +47,14 @@ void TComponent::Destroying() {
         EraseOne(Other->FFreeNotifies, this);
         Other->Notification(this, opRemove);
     }
-    if (FOwner) FOwner->RemoveComponent(this);
+    if (!FOwner) return;
+    // An owner that is being destroyed takes its components away without telling their
+    // siblings, who go too; only a component others asked about is announced.
+    if (FOwner->FComponentState.Contains(csDestroying) &&
+        !FComponentState.Contains(csFreeNotification))
+        FOwner->Remove(this);
+    else
+        FOwner->RemoveComponent(this);
 }
 
 void TComponent::DestroyComponents() {
@@ -87,21 +96,41 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
     Remove(AComponent);
 }
 
+std::string TComponent::NameKey(const std::string& Name) {
+    return UpperCase(Name);
+}
+
+void TComponent::SaveBroadcasts() {
+    for (TBroadcast* B = FBroadcast; B; B = B->Outer)
+        if (!B->Saved) {
+            B->Rest.assign(FComponents.begin(),
+                           FComponents.begin() + static_cast<std::ptrdiff_t>(B->Next));
+            B->Saved = true;
+        }
+}
+
 void TComponent::Insert(TComponent* AComponent) {
+    SaveBroadcasts();
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
+    if (!AComponent->FName.empty()) FNames[NameKey(AComponent->FName)] = AComponent;
 }
 
 void TComponent::Remove(TComponent* AComponent) {
+    SaveBroadcasts();
+    for (TBroadcast* B = FBroadcast; B; B = B->Outer)
+        std::replace(B->Rest.begin(), B->Rest.end(), AComponent, static_cast<TComponent*>(nullptr));
     EraseOne(FComponents, AComponent);
     AComponent->FOwner = nullptr;
+    if (AComponent->FName.empty()) return;
+    auto It = FNames.find(NameKey(AComponent->FName));
+    if (It != FNames.end() && It->second == AComponent) FNames.erase(It);
 }
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
     if (AName.empty()) return nullptr;
-    for (TComponent* C : FComponents)
-        if (SameText(C->FName, AName)) return C;
-    return nullptr;
+    auto It = FNames.find(NameKey(AName));
+    return It == FNames.end() ? nullptr : It->second;
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
@@ -116,7 +145,15 @@ void TComponent::SetName(const std::string& NewName) {
     if (FName == NewName) return;
     if (!NewName.empty() && !IsValidIdent(NewName))
         throw EComponentError("'" + NewName + "' is not a valid component name");
-    if (FOwner) FOwner->ValidateRename(this, FName, NewName);
+    if (FOwner) {
+        FOwner->ValidateRename(this, FName, NewName);
+        auto& Names = FOwner->FNames;
+        if (!FName.empty()) {
+            auto It = Names.find(NameKey(FName));
+            if (It != Names.end() && It->second == this) Names.erase(It);
+        }
+        if (!NewName.empty()) Names[NameKey(NewName)] = this;
+    }
     FName = NewName;
 }
 
@@ -158,15 +195,24 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
-    // Forward to everything owned, last first, over a snapshot: a handler may free owned
-    // components or give them away.
-    std::vector<std::pair<TComponent*, TLiveToken>> Owned;
-    Owned.reserve(FComponents.size());
-    for (TComponent* C : FComponents) Owned.emplace_back(C, C->LiveToken());
-    for (auto It = Owned.rbegin(); It != Owned.rend(); ++It) {
-        TComponent* C = It->first;
-        if (It->second.Alive() && C->FOwner == this && C != AComponent)
-            C->Notification(AComponent, Operation);
+    if (FComponents.empty()) return;
+    // Forward to everything owned, last first, as the list stood: a handler may free owned
+    // components or give them away (those are skipped) or add some (those are not told).
+    TBroadcast Frame;
+    Frame.Next = FComponents.size();
+    Frame.Outer = FBroadcast;
+    FBroadcast = &Frame;
+    struct TPop {
+        TComponent* Self;
+        TBroadcast& Frame;
+        ~TPop() {
+            if (!Frame.OwnerGone) Self->FBroadcast = Frame.Outer;
+        }
+    } Pop{this, Frame};
+    while (Frame.Next > 0 && !Frame.OwnerGone) {
+        --Frame.Next;
+        TComponent* C = Frame.Saved ? Frame.Rest[Frame.Next] : FComponents[Frame.Next];
+        if (C && C != AComponent) C->Notification(AComponent, Operation);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -142,9 +143,25 @@ class TComponent : public TPersistent {
   private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
+    static std::string NameKey(const std::string& Name);
+    // A Notification passing over the owned components, last first, without copying them: the
+    // first change to the list (a handler freeing, adding or giving away components) saves the
+    // ones not yet told, and a component that leaves is struck from every saved list.
+    struct TBroadcast {
+        std::size_t Next = 0;  // the components before this index are still to be told
+        bool Saved = false;
+        bool OwnerGone = false;
+        std::vector<TComponent*> Rest;
+        TBroadcast* Outer = nullptr;
+    };
+    void SaveBroadcasts();
 
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    // The named components among FComponents by their names in upper case: names are unique
+    // within an owner regardless of case, and found without looking at every sibling.
+    std::unordered_map<std::string, TComponent*> FNames;
+    TBroadcast* FBroadcast = nullptr;
     std::vector<TComponent*> FFreeNotifies;
     std::string FName;
     std::intptr_t FTag = 0;

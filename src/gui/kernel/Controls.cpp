@@ -268,17 +268,17 @@ void TControl::SetClientHeight(int Value) {
 TPoint TControl::GetClientOrigin() const {
     if (!FParent) return {FLeft, FTop};
     TPoint P = FParent->ClientOrigin();
-    return {P.X + FLeft, P.Y + FTop};
+    return {AddClamped(P.X, FLeft), AddClamped(P.Y, FTop)};
 }
 
 TPoint TControl::ClientToScreen(TPoint P) const {
     TPoint O = ClientOrigin();
-    return {P.X + O.X, P.Y + O.Y};
+    return {AddClamped(P.X, O.X), AddClamped(P.Y, O.Y)};
 }
 
 TPoint TControl::ScreenToClient(TPoint P) const {
     TPoint O = ClientOrigin();
-    return {P.X - O.X, P.Y - O.Y};
+    return {SubClamped(P.X, O.X), SubClamped(P.Y, O.Y)};
 }
 
 TPoint TControl::ClientToParent(TPoint P, const TWinControl* AParent) const {
@@ -286,15 +286,15 @@ TPoint TControl::ClientToParent(TPoint P, const TWinControl* AParent) const {
     if (!AParent) throw EInvalidOperation("Control has no parent window");
     for (const TControl* C = this; C != AParent; C = C->FParent) {
         if (!C->FParent) throw EInvalidOperation("Control is not a child of the given window");
-        P.X += C->FLeft;
-        P.Y += C->FTop;
+        P.X = AddClamped(P.X, C->FLeft);
+        P.Y = AddClamped(P.Y, C->FTop);
     }
     return P;
 }
 
 TPoint TControl::ParentToClient(TPoint P, const TWinControl* AParent) const {
     TPoint Offset = ClientToParent({0, 0}, AParent);
-    return {P.X - Offset.X, P.Y - Offset.Y};
+    return {SubClamped(P.X, Offset.X), SubClamped(P.Y, Offset.Y)};
 }
 
 void TControl::SetAlign(TAlign Value) {
@@ -356,8 +356,10 @@ void TControl::ScaleBy(int M, int D) {
 
 void TControl::ChangeScale(int M, int D) {
     auto Scale = [&](int V) { return static_cast<int>(static_cast<long long>(V) * M / D); };
-    int W = FControlStyle.Contains(csFixedWidth) ? FWidth : Scale(FLeft + FWidth) - Scale(FLeft);
-    int H = FControlStyle.Contains(csFixedHeight) ? FHeight : Scale(FTop + FHeight) - Scale(FTop);
+    int W = FControlStyle.Contains(csFixedWidth) ? FWidth
+                                                 : Scale(AddClamped(FLeft, FWidth)) - Scale(FLeft);
+    int H = FControlStyle.Contains(csFixedHeight) ? FHeight
+                                                  : Scale(AddClamped(FTop, FHeight)) - Scale(FTop);
     SetBounds(Scale(FLeft), Scale(FTop), W, H);
     if (!FParentFont) FFont->SetHeight(Scale(FFont->Height()));
 }
@@ -488,6 +490,8 @@ void TControl::ActionChange(TAction* Sender, bool CheckDefaults) {
 
 void TControl::SetPopupMenu(TComponent* Value) {
     if (FPopupMenu == Value) return;
+    if (Value && !dynamic_cast<IPopupComponent*>(Value))
+        throw EInvalidArgument("'" + Value->Name() + "' cannot be assigned here: not a popup menu");
     if (FPopupMenu) RemoveFreeNotification(FPopupMenu);
     FPopupMenu = Value;
     if (Value) FreeNotification(Value);

@@ -254,7 +254,7 @@ class TControl : public TComponent {
     void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
     // Constraints and OnCanResize may change the size asked for.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
-    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
 
     // The client area, in client coordinates (origin 0, 0).
@@ -611,6 +611,11 @@ class TWinControl : public TControl {
     void Invalidate() override;
     // Marks part of the client area for repainting; Erase asks for WM_ERASEBKGND there.
     void InvalidateClientRect(const TRect& Rect, bool Erase);
+    // A resize that changes only the size, of a window whose class lacks the redraw style of a
+    // dimension that changed (CS_HREDRAW, CS_VREDRAW): the window keeps what it showed and only
+    // the part it gained is painted, and its parent only where it no longer covers it.
+    bool KeepsPixelsOnResize(bool WidthChanged, bool HeightChanged) const;
+    void InvalidateResized(const TRect& OldBounds);
     void Update() override;
     void Repaint() override;
 

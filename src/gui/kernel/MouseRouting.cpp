@@ -1,6 +1,7 @@
 // The mouse: from the backend's pointer events to the mouse messages of controls (the rules
 // are at the top of gui/Input.h).
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -179,8 +180,9 @@ void Move(TForm& Form, const TNativeMouseEvent& E) {
 void Wheel(TForm& Form, const TNativeMouseEvent& E) {
     TControl* Target = FindControl(GetFocus());
     if (!Target || GetParentForm(Target) != &Form) Target = &Form;
-    Target->Perform(WM_MOUSEWHEEL, MakeWParam(int(MouseKeys()), E.wheelDelta),
-                    PointToLParam(E.screen));
+    // The message holds 16 bits of delta: more turns the same way as far as they go.
+    const int Delta = std::clamp(E.wheelDelta, -32768, 32767);
+    Target->Perform(WM_MOUSEWHEEL, MakeWParam(int(MouseKeys()), Delta), PointToLParam(E.screen));
 }
 
 }  // namespace

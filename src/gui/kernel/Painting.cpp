@@ -168,6 +168,29 @@ void TWinControl::InvalidateClientRect(const TRect& Rect, bool Erase) {
     if (FHandle) DamageVisiblePart(this, Rect, Erase);
 }
 
+bool TWinControl::KeepsPixelsOnResize(bool WidthChanged, bool HeightChanged) const {
+    const std::uint32_t Style = FCreateParams.WindowClassStyle;
+    return !(WidthChanged && (Style & CS_HREDRAW)) && !(HeightChanged && (Style & CS_VREDRAW));
+}
+
+void TWinControl::InvalidateResized(const TRect& OldBounds) {
+    if (!Visible()) return;
+    if (FParent && FParent->HandleAllocated()) {
+        const TSurfacePlace P = PlaceOnForm(FParent);
+        if (P.Form) {
+            TRegion Uncovered(OldBounds);
+            Uncovered.Exclude(BoundsRect());
+            Uncovered.Offset(P.Origin.X, P.Origin.Y);
+            Uncovered.Intersect(P.Visible);
+            for (const TRect& R : Uncovered.Rects()) P.Form->AddDamage(R, true);
+        }
+    }
+    TRegion Gained(TRect{0, 0, Width(), Height()});
+    Gained.Exclude({0, 0, OldBounds.Width(), OldBounds.Height()});
+    for (const TRect& R : Gained.Rects())
+        InvalidateClientRect(R, !ControlStyle().Contains(csOpaque));
+}
+
 TForm* TControl::SurfaceForm(TPoint& OriginInForm) const {
     const TSurfacePlace P = PlaceOnForm(this);
     OriginInForm = P.Origin;

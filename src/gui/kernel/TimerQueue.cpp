@@ -5,10 +5,10 @@
 namespace morvane {
 
 void TTimerQueue::Set(const TTimerKey& key, std::int64_t now, std::int64_t intervalMs,
-                      TAction action) {
+                      TAction action, bool poll) {
     Kill(key);
     const std::int64_t interval = std::max<std::int64_t>(intervalMs, 1);
-    FTimers.push_back({key, interval, now + interval, FNextOrder++, std::move(action)});
+    FTimers.push_back({key, interval, now + interval, FNextOrder++, std::move(action), poll});
 }
 
 bool TTimerQueue::Kill(const TTimerKey& key) {
@@ -41,11 +41,28 @@ bool TTimerQueue::FireNext(std::int64_t dueBy, std::int64_t now) {
             first = it;
     }
     if (first == FTimers.end()) return false;
+    ++FFired;
     first->due = now + first->intervalMs;
+    if (first->poll)
+        first->settled = true;
+    else
+        Unsettle();
     // A copy: the action may kill its own timer, which destroys the stored one.
     TAction action = first->action;
     action();
     return true;
+}
+
+void TTimerQueue::Unsettle() {
+    for (TEntry& e : FTimers) e.settled = false;
+}
+
+void TTimerQueue::SkipSettledPolls(std::int64_t until) {
+    std::int64_t bound = until;
+    for (const TEntry& e : FTimers)
+        if (!e.settled) bound = std::min(bound, e.due);
+    for (TEntry& e : FTimers)
+        if (e.settled && e.due < bound) e.due += (bound - e.due) / e.intervalMs * e.intervalMs;
 }
 
 }  // namespace morvane

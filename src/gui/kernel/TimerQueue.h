@@ -29,7 +29,8 @@ class TTimerQueue {
 
     // Starts the timer (or restarts it with the new interval): it is next due at now + interval.
     // Intervals below 1 ms count as 1 ms.
-    void Set(const TTimerKey& key, std::int64_t now, std::int64_t intervalMs, TAction action);
+    void Set(const TTimerKey& key, std::int64_t now, std::int64_t intervalMs, TAction action,
+             bool poll = false);
     // Returns false when no such timer runs.
     bool Kill(const TTimerKey& key);
     // Stops every timer of the kind that belongs to the owner.
@@ -43,6 +44,13 @@ class TTimerQueue {
     // Fires the first timer due at or before dueBy: re-arms it at now + its interval, then runs
     // its action. Returns false when none is due.
     bool FireNext(std::int64_t dueBy, std::int64_t now);
+    // Something besides the timers happened (input): every poll may see a change again.
+    void Unsettle();
+    // Moves each poll that has fired since anything else happened to its last due time before
+    // the next other timer and at most until; firing it there is all the skipped firings did.
+    void SkipSettledPolls(std::int64_t until);
+    // Timers fired in all, for tests that count work.
+    std::uint64_t FiredCount() const { return FFired; }
 
   private:
     struct TEntry {
@@ -51,9 +59,12 @@ class TTimerQueue {
         std::int64_t due;
         std::uint64_t order;  // creation order among timers due at the same time
         TAction action;
+        bool poll = false;
+        bool settled = false;  // a poll that fired since anything else happened
     };
     std::vector<TEntry> FTimers;
     std::uint64_t FNextOrder = 0;
+    std::uint64_t FFired = 0;
 };
 
 }  // namespace morvane

@@ -58,6 +58,12 @@ void TTimer::SetInterval(unsigned Value) {
     UpdateTimer();
 }
 
+void TTimer::SetPoll(bool Value) {
+    if (Value == FPoll) return;
+    FPoll = Value;
+    UpdateTimer();
+}
+
 void TTimer::Timer() {
     // A copy: the handler may free this timer, and with it OnTimer.
     const TNotifyEvent handler = OnTimer;
@@ -69,7 +75,8 @@ void TTimer::UpdateTimer() {
     const TTimerKey key{reinterpret_cast<std::uintptr_t>(this), 0, TTimerKind::Component};
     app.Timers().Kill(key);
     if (FEnabled && FInterval > 0)
-        app.Timers().Set(key, app.NowMs(), FInterval, [this] { Timer(); });
+        app.Timers().Set(
+            key, app.NowMs(), FInterval, [this] { Timer(); }, FPoll);
 }
 
 }  // namespace morvane

@@ -34,6 +34,11 @@ class TTimer : public TComponent {
     // A new interval restarts the count from now; 0 stops the timer.
     void SetInterval(unsigned Value);
 
+    // A poll's handler, fired again before anything else happened, changes nothing (it looks
+    // at state that only input changes); a virtual clock may then jump over its firings.
+    bool Poll() const { return FPoll; }
+    void SetPoll(bool Value);
+
     // Fired every Interval milliseconds; the handler may free the timer.
     TNotifyEvent OnTimer;
 
@@ -45,6 +50,7 @@ class TTimer : public TComponent {
     void UpdateTimer();
 
     bool FEnabled = true;
+    bool FPoll = false;
     unsigned FInterval = 1000;
 };
 

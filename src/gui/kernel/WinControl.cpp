@@ -78,8 +78,9 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
-    auto It = std::find(FControls.begin(), FControls.end(), AControl);
-    if (It == FControls.end()) return;
+    // From the back: children mostly leave in the reverse order of their arrival.
+    auto It = std::find(FControls.rbegin(), FControls.rend(), AControl);
+    if (It == FControls.rend()) return;
     const bool Dying = ComponentState().Contains(csDestroying);
     if (!Dying) Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
     auto* W = AControl->AsWinControl();
@@ -91,9 +92,9 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (W) {
         W->DestroyHandle();
         W->FShowing = false;
-        FTabList.erase(std::find(FTabList.begin(), FTabList.end(), W));
+        FTabList.erase(std::next(std::find(FTabList.rbegin(), FTabList.rend(), W)).base());
     }
-    FControls.erase(std::find(FControls.begin(), FControls.end(), AControl));
+    FControls.erase(std::next(std::find(FControls.rbegin(), FControls.rend(), AControl)).base());
     AControl->FParent = nullptr;
     BumpLayoutGeneration();
     if (!Dying && AControl->Align() != alNone) Realign();
@@ -330,13 +331,18 @@ void TWinControl::SetFocus() {
 
 // With a window, the change reaches the control as WM_WINDOWPOSCHANGED, whose default sends
 // WM_MOVE and WM_SIZE (WParam bit 1: moved, bit 2: sized); WM_SIZE realigns the children and
-// fires OnResize. Without one, both happen directly.
+// fires OnResize. Without one, both happen directly. Before it, the old and the new place are
+// damaged; a window whose class does not redraw on resizing (KeepsPixelsOnResize) keeps what it
+// showed, and only the part it gained and the part of the parent it uncovered are painted.
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (!CheckNewSize(AWidth, AHeight)) return;
     const bool Moved = ALeft != Left() || ATop != Top();
     const bool Sized = AWidth != Width() || AHeight != Height();
     if (!Moved && !Sized) return;
-    InvalidateControl(Visible(), false);
+    const TRect OldBounds = BoundsRect();
+    const bool KeepPixels =
+        FHandle && !Moved && KeepsPixelsOnResize(AWidth != Width(), AHeight != Height());
+    if (!KeepPixels) InvalidateControl(Visible(), false);
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
@@ -345,7 +351,10 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     UpdateAnchorRules();
     const TLiveToken Alive = LiveToken();
     if (FHandle) {
-        Invalidate();
+        if (KeepPixels)
+            InvalidateResized(OldBounds);
+        else
+            Invalidate();
         Perform(WM_WINDOWPOSCHANGED, (Moved ? 1u : 0u) | (Sized ? 2u : 0u));
     } else if (Sized) {
         Realign();

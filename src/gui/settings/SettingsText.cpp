@@ -73,21 +73,23 @@ bool ParseValue(std::string_view S, std::uint32_t& Value) {
     return true;
 }
 
-// A bad line as a warning quotes it: at most kExcerptLength bytes, and every byte outside
-// printable ASCII (and the quote and backslash) as \xHH, so a hostile file can neither flood
-// the warning nor put terminal controls into it.
+// A bad line as a warning quotes it: at most kExcerptLength characters once escaped, every
+// byte outside printable ASCII (and the quote and backslash) as \xHH, so a hostile file can
+// neither flood the warning nor put terminal controls into it.
 constexpr std::size_t kExcerptLength = 40;
 
 std::string Excerpt(std::string_view Line) {
-    std::string Out = "'";
-    for (std::size_t I = 0; I < Line.size() && I < kExcerptLength; ++I) {
+    std::string Out;
+    std::size_t I = 0;
+    for (; I < Line.size(); ++I) {
         const auto C = static_cast<unsigned char>(Line[I]);
-        if (C < 0x20 || C > 0x7E || C == '\'' || C == '\\')
-            Out += "\\x" + IntToHex(int(C), 2);
-        else
-            Out += char(C);
+        const std::string Piece = C < 0x20 || C > 0x7E || C == '\'' || C == '\\'
+                                      ? "\\x" + IntToHex(int(C), 2)
+                                      : std::string(1, char(C));
+        if (Out.size() + Piece.size() > kExcerptLength) break;
+        Out += Piece;
     }
-    return Out + (Line.size() > kExcerptLength ? "'..." : "'");
+    return "'" + Out + (I < Line.size() ? "'..." : "'");
 }
 
 }  // namespace

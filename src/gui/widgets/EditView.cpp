@@ -39,17 +39,34 @@ std::string TCustomEdit::DisplayText() const {
     return Masked;
 }
 
-// The right end of each character of the displayed text, from the text's start.
-std::vector<int> TCustomEdit::CharEnds() const {
+const std::vector<int>& TCustomEdit::CharEnds() const {
     const std::string S = DisplayText();
-    std::vector<int> Ends(Utf8Length(S));
+    if (S == FMeasuredText && FCharEnds.size() == Utf8Length(S)) return FCharEnds;
+    // Widths add up character by character (with the pair before): what precedes the first
+    // changed character, less the one before it, keeps its ends.
+    const std::size_t Common = std::size_t(
+        std::mismatch(S.begin(),
+                      S.begin() + std::ptrdiff_t(std::min(S.size(), FMeasuredText.size())),
+                      FMeasuredText.begin())
+            .first -
+        S.begin());
+    std::size_t Keep = Utf8Length(std::string_view(S).substr(0, Common));
+    Keep = std::min(Keep > 0 ? Keep - 1 : 0, FCharEnds.size());
+    const std::size_t From = Utf8Offset(S, Keep);
+    const std::string_view Rest = std::string_view(S).substr(From);
+    std::vector<int> RestEnds(Utf8Length(Rest));
     TSize Size;
-    GetTextExtentExPoint(&FMeasure, S, INT_MAX, nullptr, Ends.data(), Size);
-    return Ends;
+    if (!RestEnds.empty())
+        GetTextExtentExPoint(&FMeasure, std::string(Rest), INT_MAX, nullptr, RestEnds.data(), Size);
+    const int Offset = Keep == 0 ? 0 : FCharEnds[Keep - 1];
+    FCharEnds.resize(Keep);
+    for (int End : RestEnds) FCharEnds.push_back(Offset + End);
+    FMeasuredText = S;
+    return FCharEnds;
 }
 
 int TCustomEdit::CharX(int Index) const {
-    const std::vector<int> Ends = CharEnds();
+    const std::vector<int>& Ends = CharEnds();
     Index = std::clamp(Index, 0, static_cast<int>(Ends.size()));
     const int Offset = Index == 0 ? 0 : Ends[std::size_t(Index - 1)];
     return TextRect().Left - FScrollX + Offset;
@@ -57,7 +74,7 @@ int TCustomEdit::CharX(int Index) const {
 
 // The gap nearest to X: a point in the left half of a character belongs before it.
 int TCustomEdit::CharAtX(int X) const {
-    const std::vector<int> Ends = CharEnds();
+    const std::vector<int>& Ends = CharEnds();
     const int TX = X - TextRect().Left + FScrollX;
     int Start = 0;
     for (std::size_t I = 0; I < Ends.size(); ++I) {
@@ -75,7 +92,7 @@ void TCustomEdit::ScrollCaretIntoView() {
         FScrollX = 0;
         return;
     }
-    const std::vector<int> Ends = CharEnds();
+    const std::vector<int>& Ends = CharEnds();
     const int Total = Ends.empty() ? 0 : Ends.back();
     const int CX = FCaret == 0 ? 0 : Ends[std::size_t(std::min<int>(FCaret, int(Ends.size())) - 1)];
     int Scroll = FScrollX;
@@ -248,19 +265,34 @@ void TCustomEdit::PaintText(TCanvas& C) {
     const TRegion Saved = C.ClipRegion();
     C.IntersectClipRect(TR);
     const std::string Shown = DisplayText();
-    const std::vector<int> Ends = CharEnds();
+    const std::vector<int>& Ends = CharEnds();
     auto XOf = [&](int I) { return TR.Left - FScrollX + (I == 0 ? 0 : Ends[std::size_t(I - 1)]); };
     const int LineHeight = C.TextHeight("W");
     const TColor Ink = Enabled() ? Font().Color() : clGrayText;
     C.SetBkMode(TRANSPARENT);
     C.Font().SetColor(Ink);
-    C.TextOut(XOf(0), TR.Top, Shown);
+    // Only the characters that reach into the view are drawn: a long line costs what it shows.
+    const int Count = static_cast<int>(Ends.size());
+    const int First =
+        static_cast<int>(std::upper_bound(Ends.begin(), Ends.end(), FScrollX) - Ends.begin());
+    const int Last = std::min(
+        Count, static_cast<int>(std::lower_bound(Ends.begin(), Ends.end(), FScrollX + TR.Width()) -
+                                Ends.begin()) +
+                   1);
+    auto DrawPart = [&](int From, int To) {
+        From = std::max(From, First);
+        To = std::min(To, Last);
+        if (From < To)
+            C.TextOut(XOf(From), TR.Top,
+                      Utf8Copy(Shown, std::size_t(From), std::size_t(To - From)));
+    };
+    DrawPart(0, Count);
     const bool ShowSelection = HasSelection() && Enabled() && (Focused() || !FHideSelection);
     if (ShowSelection) {
         const int From = XOf(SelStart()), To = XOf(SelStart() + SelLength());
         FillRect(&C, {From, TR.Top, To, TR.Top + LineHeight}, clHighlight);
         C.Font().SetColor(clHighlightText);
-        C.TextOut(From, TR.Top, Utf8Copy(Shown, std::size_t(SelStart()), std::size_t(SelLength())));
+        DrawPart(SelStart(), SelStart() + SelLength());
     }
     if (CaretShown()) {
         const int X = XOf(FCaret);

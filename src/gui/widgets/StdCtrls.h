@@ -266,7 +266,9 @@ class TCustomEdit : public TStdControl {
     void TextChanged();
     // EditView.cpp: display, scrolling, the caret and the mouse.
     std::string DisplayText() const;
-    std::vector<int> CharEnds() const;
+    // The right end of each character of the displayed text, from the text's start; measured
+    // again only from where the text changed, so typing does not measure the whole line.
+    const std::vector<int>& CharEnds() const;
     int FrameWidth() const;
     void ScrollCaretIntoView();
     void RestartBlink();
@@ -286,6 +288,8 @@ class TCustomEdit : public TStdControl {
     int FAnchor = 0;
     int FCaret = 0;
     int FScrollX = 0;
+    mutable std::string FMeasuredText;  // what FCharEnds was measured for
+    mutable std::vector<int> FCharEnds;
     bool FCaretOn = false;
     bool FMouseSelecting = false;
     bool FMouseFocusing = false;

@@ -102,10 +102,12 @@ void THeadlessBackend::AdvanceTime(std::int64_t ms) {
     FWaitedMs = 0;
     const std::int64_t target = FClock.NowMs() + ms;
     TApplication& app = Application();
+    app.Timers().Unsettle();  // input may have come since the last wait
     app.ProcessMessages();
     for (auto due = app.NextTimerDue(); due && *due <= target; due = app.NextTimerDue()) {
         FClock.Set(std::max(*due, FClock.NowMs()));
         app.ProcessMessages();
+        app.Timers().SkipSettledPolls(target);
     }
     if (FClock.NowMs() < target) FClock.Set(target);
     app.ProcessMessages();

@@ -112,7 +112,12 @@ void TSdlBackend::DispatchWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // Renderers learn the new size from this event: a picture presented in between
             // went to the old surface (the software renderer shows it shifted), so show it again.
-            w->Redraw();
+            // A window surface is made anew for the new size and holds nothing yet: the host
+            // paints it whole.
+            if (!w->Redraw() && w->PresentsThroughSurface()) {
+                const TSize size = w->ClientSize();
+                w->Host().NativeExposed({0, 0, size.cx, size.cy});
+            }
             ReportBounds(*w);
             break;
         case SDL_WINDOWEVENT_MOVED:

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "core/SysUtils.h"
 #include "gfx/Region.h"
@@ -16,6 +18,24 @@ constexpr int kInitialWidth = 320;
 constexpr int kInitialHeight = 240;
 // Beyond this many damaged rectangles one upload of their bounding box is cheaper.
 constexpr std::size_t kMaxUploadRects = 32;
+
+// The software renderer, or an OpenGL one whose driver rasterises on the processor.
+bool RendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    using TGetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString || !SDL_GL_GetCurrentContext()) return false;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (driver.find(soft) != std::string_view::npos) return true;
+    return false;
+}
 
 std::uint32_t WindowFlags(TNativeWindowKind kind) {
     // Menus and hints float above everything and stay out of the task bar; on X11 the menu and
@@ -46,9 +66,21 @@ TSdlWindow::TSdlWindow(TSdlBackend& backend, TNativeWindowKind kind, INativeWind
 }
 
 void TSdlWindow::CreateRenderer() {
-    // Any renderer will do (OpenGL where the display has it); software rendering always works.
+    // A renderer with hardware behind it (OpenGL where the display has it) presents a texture.
+    // Where the pixels are drawn by the processor anyway (the software renderer, or OpenGL on a
+    // software rasteriser as under Xvfb) the window surface is cheaper: only the damaged
+    // rectangles are copied and sent to the display, and a present redraws nothing else.
     FRenderer.reset(SDL_CreateRenderer(FWindow.get(), -1, 0));
-    if (!FRenderer) FRenderer.reset(SDL_CreateRenderer(FWindow.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!FRenderer || RendersInSoftware(FRenderer.get())) {
+        FRenderer.reset();
+        // Left to itself SDL would back the surface with an OpenGL texture again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_GetWindowSurface(FWindow.get())) {
+            FUseSurface = true;
+            return;
+        }
+        FRenderer.reset(SDL_CreateRenderer(FWindow.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!FRenderer) throw EOutOfResources("cannot create a renderer for a window: " + LastError());
 }
 
@@ -59,6 +91,8 @@ TSdlWindow::~TSdlWindow() {
 void TSdlWindow::Detach() {
     FTexture.reset();
     FRenderer.reset();
+    FSurface = nullptr;
+    FUseSurface = false;
     FWindow.reset();
     FBackend = nullptr;
     FVisible = false;
@@ -158,7 +192,7 @@ void TSdlWindow::Show() {
     // window is first mapped keeps drawing for the creation size (the OpenGL one and the
     // window surface of the software one showed only a corner of the first frame). An OpenGL
     // renderer makes the window anew, which forgets where it was put: it is put there again.
-    if (!FRenderer) {
+    if (!FRenderer && !FUseSurface) {
         CreateRenderer();
         if (!FRequestedBounds.IsEmpty()) ApplyBounds(FRequestedBounds);
     }
@@ -234,7 +268,8 @@ void TSdlWindow::CaptureMouse(bool capture) {
 }
 
 int TSdlWindow::TakeWheelDelta(float notches) {
-    FWheelRest += notches * float(WHEEL_DELTA);
+    // A float beyond int does not convert: a flood of notches turns as far as a message goes.
+    FWheelRest = std::clamp(FWheelRest + notches * float(WHEEL_DELTA), -32768.0f, 32767.0f);
     const int whole = int(FWheelRest);  // toward zero: the rest waits for the next movement
     FWheelRest -= float(whole);
     return whole;
@@ -259,6 +294,10 @@ void TSdlWindow::EnsureTexture(int width, int height) {
 }
 
 void TSdlWindow::Present(const TBitmap32& backBuffer, const TRegion& damage) {
+    if (FUseSurface) {
+        PresentToSurface(backBuffer, damage);
+        return;
+    }
     if (!FRenderer) return;
     const int width = backBuffer.Width(), height = backBuffer.Height();
     if (width <= 0 || height <= 0) return;
@@ -303,7 +342,56 @@ void TSdlWindow::Render() {
     SDL_RenderPresent(renderer);
 }
 
+void TSdlWindow::PresentToSurface(const TBitmap32& backBuffer, const TRegion& damage) {
+    if (!FWindow) return;
+    // The window surface is made anew when the window's size changes; a new one holds nothing.
+    SDL_Surface* surface = SDL_GetWindowSurface(FWindow.get());
+    if (!surface) return;
+    if (surface != FSurface) {
+        FSurface = surface;
+        FHasPicture = false;
+    }
+    const TRect all = IntersectRect(backBuffer.BoundsRect(), {0, 0, surface->w, surface->h});
+    if (all.IsEmpty()) return;
+    std::vector<TRect> parts;
+    if (!FHasPicture)
+        parts.push_back(all);
+    else if (damage.Rects().size() > kMaxUploadRects)
+        parts.push_back(damage.Bounds());
+    else
+        parts = damage.Rects();
+    std::vector<SDL_Rect> rects;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    for (const TRect& r : parts) {
+        const TRect part = IntersectRect(r, all);
+        if (part.IsEmpty()) continue;
+        auto* dst = static_cast<std::uint8_t*>(surface->pixels) +
+                    std::ptrdiff_t(part.Top) * surface->pitch +
+                    std::ptrdiff_t(part.Left) * surface->format->BytesPerPixel;
+        // ARGB8888 is TColor32's layout; the surface's own format is usually the same or
+        // RGB888, and any other is converted.
+        SDL_ConvertPixels(part.Width(), part.Height(), SDL_PIXELFORMAT_ARGB8888,
+                          backBuffer.ScanLine(part.Top) + part.Left,
+                          backBuffer.Width() * int(sizeof(TColor32)), surface->format->format, dst,
+                          surface->pitch);
+        rects.push_back({part.Left, part.Top, part.Width(), part.Height()});
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    FHasPicture = true;
+    if (!rects.empty())
+        SDL_UpdateWindowSurfaceRects(FWindow.get(), rects.data(), int(rects.size()));
+}
+
 bool TSdlWindow::Redraw() {
+    if (FUseSurface) {
+        // The surface keeps its pixels unless the window's size changed.
+        if (!FWindow || !FHasPicture || SDL_GetWindowSurface(FWindow.get()) != FSurface) {
+            FHasPicture = false;
+            return false;
+        }
+        SDL_UpdateWindowSurface(FWindow.get());
+        return true;
+    }
     if (!FRenderer || !FHasPicture) return false;
     Render();
     return true;

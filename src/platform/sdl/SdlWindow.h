@@ -56,6 +56,8 @@ class TSdlWindow final : public INativeWindow {
     void ApplyRestoredBounds();
     // Shows the last presented picture again; false when there is none and the host must paint.
     bool Redraw();
+    // Whether pictures go through the window surface rather than a renderer's texture.
+    bool PresentsThroughSurface() const { return FUseSurface; }
     // The renderer lost its textures: the next Present uploads everything.
     void DropTexture();
     // Turns a wheel movement in notches (fractions for precise devices) into whole units of 120.
@@ -67,6 +69,8 @@ class TSdlWindow final : public INativeWindow {
     void ApplyBounds(const TRect& outer);
     void EnsureTexture(int width, int height);
     void Render();
+    // Copies the damaged part of the back buffer into the window surface and shows just that.
+    void PresentToSurface(const TBitmap32& backBuffer, const TRegion& damage);
     // Made at the first showing, when the window has its size.
     void CreateRenderer();
 
@@ -80,6 +84,8 @@ class TSdlWindow final : public INativeWindow {
     int FTextureWidth = 0;
     int FTextureHeight = 0;
     bool FHasPicture = false;
+    bool FUseSurface = false;         // presenting through the window surface, no renderer
+    SDL_Surface* FSurface = nullptr;  // the window surface last drawn into (SDL owns it)
     bool FVisible = false;
     bool FEnabled = true;
     bool FHostActive = false;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "gui/FrameworkControls.h"
 #include "gui/GuiFixture.h"
 #include "gui/kernel/Actions.h"
@@ -81,6 +84,56 @@ TEST_F(ComponentTest, NamesAreIdentifiersUniqueWithinTheOwner) {
     EXPECT_THROW(owner.InsertComponent(&owner), EComponentError);
     EXPECT_THROW(a->InsertComponent(&owner), EComponentError);
     EXPECT_THROW(owner.Components(5), EListError);
+
+    // A name given up or moved away is free again; a renamed component is found by its new name.
+    a->SetName("Renamed");
+    EXPECT_EQ(owner.FindComponent("button1"), nullptr);
+    EXPECT_EQ(owner.FindComponent("RENAMED"), a);
+    other.InsertComponent(b);
+    EXPECT_EQ(owner.FindComponent("_Second2"), nullptr);
+    EXPECT_EQ(other.FindComponent("_Second2"), b);
+    a->SetName("Button1");
+    delete a;
+    EXPECT_EQ(owner.FindComponent("Button1"), nullptr);
+}
+
+// A sibling that hears of an arrival and frees a sibling not told yet, gives another away and
+// adds a new one: the freed and the given-away one are skipped, the new one is not told, and
+// everyone else hears once.
+class TMeddler : public TComponent {
+  public:
+    TMeddler(TComponent* AOwner, std::vector<std::string>& ALog, std::string AName)
+        : TComponent(AOwner), Log(ALog) {
+        SetName(AName);
+    }
+    std::vector<std::string>& Log;
+    std::function<void()> OnInsert;
+
+  protected:
+    void Notification(TComponent* c, TOperation op) override {
+        TComponent::Notification(c, op);
+        if (op != opInsert) return;
+        Log.push_back(Name());
+        if (auto Handler = std::exchange(OnInsert, nullptr)) Handler();
+    }
+};
+
+TEST_F(ComponentTest, ANotificationHandlerMayChangeItsSiblings) {
+    std::vector<std::string> log;
+    TComponent owner(nullptr), elsewhere(nullptr);
+    new TMeddler(&owner, log, "A");
+    auto* b = new TMeddler(&owner, log, "B");
+    auto* c = new TMeddler(&owner, log, "C");
+    auto* d = new TMeddler(&owner, log, "D");
+    log.clear();
+    d->OnInsert = [&] {
+        delete b;
+        elsewhere.InsertComponent(c);
+        new TMeddler(&owner, log, "New");  // heard by D and A, not by New itself
+    };
+    new TComponent(&owner);
+    EXPECT_EQ(log, (std::vector<std::string>{"D", "D", "A", "A"}));
+    EXPECT_EQ(owner.ComponentCount(), 4);
 }
 
 TEST_F(ComponentTest, LoadingStateEndsWithLoaded) {
@@ -113,9 +166,17 @@ TEST_F(ComponentTest, AParentFreesItsChildrenAndTheyLeaveTheirOwner) {
     EXPECT_EQ(form->ComponentCount(), owned - 2);
 }
 
+// A popup menu that shows nothing.
+class TSilentMenu : public TComponent, public IPopupComponent {
+  public:
+    using TComponent::TComponent;
+    void PopupFor(TControl*, TPoint) override {}
+    bool ClickShortCut(int, TShiftState) override { return false; }
+};
+
 TEST_F(ComponentTest, ReferencesToFreedComponentsAreCleared) {
     auto* form = new TForm(&Application());
-    auto* menu = new TComponent(nullptr);  // not owned by the form: free notification
+    auto* menu = new TSilentMenu(nullptr);  // not owned by the form: free notification
     auto* action = new TAction(form);
     auto* w = new TFillWindow(form, "W", clBlue, Rect(0, 0, 10, 10));
     w->SetPopupMenu(menu);

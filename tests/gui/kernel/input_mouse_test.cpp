@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "gui/InputFixture.h"
 #include "gui/kernel/SystemInfo.h"
 
@@ -263,6 +265,22 @@ TEST_F(InputTest, CMMouseWheelResultZeroMeansNobodyTookIt) {
     Input().Wheel(-120);
     EXPECT_THAT(Log, ElementsAre("Tree cmwheel 120", "Panel cmwheel 120", "Form cmwheel 120",
                                  "Tree scrolls", "Tree cmwheel -120", "Panel cmwheel -120"));
+}
+
+// A delta beyond what the message's 16 bits hold goes the same way, as far as they allow.
+TEST_F(InputTest, HugeWheelDeltasAreClampedNotWrapped) {
+    TRecordingForm& F = ShowForm();
+    TWinRecorder Box(F, "Box", Bounds(10, 10, 50, 50), Log);
+    Box.SetFocus();
+    std::vector<int> Deltas;
+    Box.OnMouseWheel = [&](TObject*, TShiftState, int Delta, TPoint, bool& Handled) {
+        Deltas.push_back(Delta);
+        Handled = true;
+    };
+    Input().MoveTo(Box);
+    for (int Delta : {100000, -100000, 32767, -32768, 65536, INT_MAX, INT_MIN})
+        Input().Wheel(Delta);
+    EXPECT_THAT(Deltas, ElementsAre(32767, -32768, 32767, -32768, 32767, 32767, -32768));
 }
 
 // A component that plays a popup menu: it writes down where it was asked to show.

@@ -195,6 +195,50 @@ TEST_F(PaintTest, TheCanvasWorksOutsideAPaintClippedToTheVisibleClientArea) {
     EXPECT_EQ(Pixel(f, 45, 45), Yellow);
 }
 
+// A window whose class has no redraw-on-resize styles keeps what it showed when resized: only
+// the part it gained is painted (in its new colour here), and the parent where it uncovered.
+TEST_F(PaintTest, AWindowWithoutRedrawClassStylesRepaintsOnlyWhatItGains) {
+    class TKeepingWindow : public TFillWindow {
+      public:
+        using TFillWindow::TFillWindow;
+        bool Redraws = true;
+        TColor Fill = clBlue;  // what it paints, changed without telling anyone
+
+      protected:
+        void Paint() override {
+            Canvas().Brush().SetColor(Fill);
+            Canvas().FillRect(ClientRect());
+        }
+        void CreateParams(TCreateParams& Params) override {
+            TFillWindow::CreateParams(Params);
+            if (!Redraws) Params.WindowClassStyle &= ~std::uint32_t(CS_HREDRAW | CS_VREDRAW);
+        }
+    };
+    TForm* f = NewForm();
+    auto* keeping = new TKeepingWindow(f, "Keeping", clBlue, Rect(10, 10, 60, 40));
+    keeping->Redraws = false;
+    auto* redrawing = new TKeepingWindow(f, "Redrawing", clBlue, Rect(10, 50, 60, 80));
+    ShowAndPaint(f);
+    for (TKeepingWindow* w : {keeping, redrawing}) {
+        SCOPED_TRACE(w->Name());
+        const int top = w->Top() + 5;
+        w->Fill = clLime;
+        w->SetWidth(90);
+        PumpIdle();
+        EXPECT_EQ(Pixel(f, 20, top), w->Redraws ? Green : Blue);
+        EXPECT_EQ(Pixel(f, 80, top), Green);
+        w->Fill = clYellow;
+        w->SetWidth(30);
+        PumpIdle();
+        EXPECT_EQ(Pixel(f, 20, top), w->Redraws ? Yellow : Blue);
+        EXPECT_EQ(Pixel(f, 50, top), Red);
+        // A move repaints it whole.
+        w->SetLeft(12);
+        PumpIdle();
+        EXPECT_EQ(Pixel(f, 20, top), Yellow);
+    }
+}
+
 TEST_F(PaintTest, AControlWithoutAWindowPaintsNothingAndDoesNotFail) {
     TFillWindow* orphan = nullptr;
     {

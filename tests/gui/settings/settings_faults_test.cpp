@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/SettingsFixture.h"
 #include "core/SysUtils.h"
+#include "gui/SettingsFixture.h"
 #include "gui/settings/Settings.h"
+#include "gui/settings/SettingsText.h"
 
 namespace morvane {
 namespace {
@@ -158,6 +159,14 @@ TEST_F(SettingsFaultsTest, WarningsQuoteAShortEscapedExcerpt) {
     EXPECT_NE(Warnings[0].find("'bad\\x1B]0;owned\\x07xxx"), std::string::npos) << Warnings[0];
     EXPECT_EQ(Warnings[0].find('\x1b'), std::string::npos);
     EXPECT_LT(Warnings[0].size(), 400u) << Warnings[0];
+    // Bytes that are escaped count as what they become: the excerpt stays short all the same.
+    const TParsedSettings Parsed =
+        ParseSettings(" \xE7:" + std::string(54, '\0') + "#\n[" + std::string(60, '\0') + "x\n");
+    ASSERT_EQ(Parsed.Problems.size(), 2u);
+    for (const std::string& Problem : Parsed.Problems) {
+        EXPECT_LE(Problem.size(), 100u) << Problem;
+        EXPECT_NE(Problem.find("\\x00\\x00'..."), std::string::npos) << Problem;
+    }
 }
 
 // A damaged file where no lock can be taken and nothing can be written (a read-only folder;

@@ -143,6 +143,7 @@ const TBadFile kBadFiles[] = {
     {"UnknownReference", "object F: TForm\n  ActiveControl = Nobody\nend\n", 2, 19,
      "Component Nobody not found"},
     {"ReferenceOfTheWrongClass", InSample("    Buddy = F\n"), 3, 13, "cannot be assigned"},
+    {"PopupMenuOfAnotherClass", InSample("    PopupMenu = F\n"), 3, 17, "not a popup menu"},
     {"UnknownMethod", "object F: TForm\n  OnShow = Missing\nend\n", 2, 12,
      "Method Missing not found"},
     {"MethodOfTheWrongKind", "object F: TForm\n  OnMouseDown = Clicked\nend\n", 2, 17,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/Utf8.h"
 #include "gui/StdFixture.h"
 
 namespace morvane {
@@ -312,6 +313,37 @@ TEST_F(EditTest, ColorBorderAndTheDisabledLook) {
     EXPECT_EQ(PixelAt(*E, {0, 0}), Rgb(clYellow));
     EXPECT_THROW(E->SetBorderStyle(bsDialog), EInvalidArgument);
     EXPECT_THROW(E->SetMaxLength(-1), EInvalidArgument);
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Typing measures only from where the text changed and paints only what is in view: a text
+// typed, edited in the middle, scrolled and brought back shows exactly as the same text set at
+// once, pairs that kern included.
+TEST_F(EditTest, TypedTextShowsAsTheSameTextSetAtOnce) {
+    Start("", 0);
+    Input().TypeText("AVATAR WAVE To");
+    Input().PressKey(VK_HOME);
+    Input().TypeText("Ty");
+    Input().PressKey(VK_END);
+    Input().TypeText("\b\xC3\xA9\xC3\x85 Wavy tiles, Wavy tiles, Wavy tiles, Wavy tiles");
+    EXPECT_GT(E->ScrollOffset(), 0);
+    for (int Caret :
+         {int(Utf8Length(E->Text())), 0}) {  // both scroll to the end, then to the start
+        SCOPED_TRACE(Caret);
+        E->SetSelStart(Caret);
+        auto& Fresh = Make<TEdit>(Bounds(20, 60, 150, 21));
+        Fresh.SetText(E->Text());
+        Fresh.SetSelStart(Caret);
+        Make<TEdit>(Bounds(20, 100, 150, 21)).SetFocus();  // no caret in either
+        EXPECT_EQ(Fresh.ScrollOffset(), E->ScrollOffset());
+        EXPECT_EQ(PixelsOf(*E), PixelsOf(Fresh));
+        E->SetFocus();
+    }
 }
 
 }  // namespace

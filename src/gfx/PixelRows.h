@@ -1,0 +1,46 @@
+#pragma once
+// The row kernels under fills and straight-alpha blending: fills with wide stores, and "over"
+// evaluated several pixels at a time without branches, equal to MergeReg pixel for pixel.
+//
+// The vector kernels use SSE2, or AVX2 where the processor has it (chosen once at run time).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "gfx/Color32.h"
+
+namespace morvane {
+
+// Reciprocals of the result alphas 1..255: floor(65536 / ra), 65535 for ra = 1 (0 for 0), stored
+// twice in a word so a vector kernel can spread one over a pixel's four 16-bit lanes.
+constexpr std::array<std::uint32_t, 256> kAlphaReciprocals = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (unsigned ra = 1; ra < 256; ++ra) {
+        const std::uint32_t r = ra == 1 ? 65535u : 65536u / ra;
+        table[ra] = r | (r << 16);
+    }
+    return table;
+}();
+
+// t / ra for ra in 1..255 and t up to 255 * ra + ra / 2, the way the vector kernels divide: a
+// multiply by the reciprocal gives the quotient or one less, and the remainder tells which.
+constexpr unsigned DivideByAlpha(unsigned t, unsigned ra) {
+    const unsigned q = (t * (kAlphaReciprocals[ra] & 0xFFFFu)) >> 16;
+    return q + (t - q * ra >= ra ? 1u : 0u);
+}
+
+// Sets count pixels to c.
+void FillPixels(TColor32* dst, std::size_t count, TColor32 c);
+
+// dst[i] = MergeReg(ScaleAlpha(src[i], master), dst[i]) for master in 0..255.
+void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned master);
+
+// dst[i] = MergeReg(c, dst[i]).
+void MergeColor(TColor32* dst, std::size_t count, TColor32 c);
+
+// The SSE2 kernels that MergeRow and MergeColor fall back to on a processor without AVX2.
+void MergeRowBaseline(TColor32* dst, const TColor32* src, std::size_t count, unsigned master);
+void MergeColorBaseline(TColor32* dst, std::size_t count, TColor32 c);
+
+}  // namespace morvane

@@ -21,6 +21,7 @@ void BuildPanelsPage(TPageBody& Page);
 void BuildSmallControlsPage(TPageBody& Page);
 void BuildDialogsPage(TPageBody& Page);
 void BuildIconListPage(TPageBody& Page);
+void BuildCheckListPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
     return {
@@ -42,6 +43,7 @@ std::vector<TGalleryPage> GalleryPages() {
         {"Small controls", BuildSmallControlsPage},
         {"Dialogs", BuildDialogsPage},
         {"Icon list boxes", BuildIconListPage},
+        {"Check list", BuildCheckListPage},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "buttons/Switchbar.h"
 #include "buttons/UpDownEdit.h"
 #include "dialogs/BrowseDirectoryDlg.h"
+#include "listboxes/BigCheckListBox.h"
 #include "listboxes/IconListBox.h"
 #include "panels/ALProgressBar.h"
 #include "panels/EllipsisLabel.h"
@@ -48,6 +49,7 @@ struct TMorvanePackage : TPackage {
         AddUnit(FolderBarUnit());
         AddUnit(MVGroupBoxUnit());
         AddUnit(TransparentGroupBoxUnit());
+        AddUnit(BigCheckListBoxUnit());
         AddUnit(ControlHelperUnit());
         AddUnit(ControlPlacementUnit());
         AddUnit(ListViewHelperUnit());

@@ -42,6 +42,26 @@ separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 run(${CXX} -Wall -Wextra -Werror ${flags} "${SOURCE_DIR}/main.cpp" -o "${prefix}/bin/consumer-pc" ${pc})
 run(${clean} "${prefix}/bin/consumer-pc" "${skins}")
 
+# Every installed header compiles on its own, one translation unit each.
+file(GLOB_RECURSE headers RELATIVE "${prefix}/include" "${prefix}/include/morvane/*.h")
+set(hdr "${scratch}/headers")
+set(list "")
+foreach(h IN LISTS headers)
+  string(MAKE_C_IDENTIFIER "${h}" id)
+  file(WRITE "${hdr}/${id}.cpp" "#include <${h}>\n")
+  string(APPEND list " ${id}.cpp")
+endforeach()
+file(WRITE "${hdr}/CMakeLists.txt"
+  "cmake_minimum_required(VERSION 3.20)\nproject(H LANGUAGES CXX)\n"
+  "find_package(Morvane REQUIRED)\nadd_library(h OBJECT ${list})\n"
+  "target_compile_options(h PRIVATE -Wall -Wextra -Werror)\n"
+  "target_link_libraries(h PRIVATE Morvane::Morvane)\n")
+run(${CMAKE_COMMAND} -S "${hdr}" -B "${hdr}/b" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}")
+run(${CMAKE_COMMAND} --build "${hdr}/b" -j 2)
+if(EXISTS "${prefix}/include/morvane/platform/sdl/SdlWindow.h")
+  message(FATAL_ERROR "a backend-internal header was installed")
+endif()
+
 # A required component the package lacks is named in the error.
 file(WRITE "${scratch}/missing/CMakeLists.txt"
   "cmake_minimum_required(VERSION 3.20)\nproject(M LANGUAGES CXX)\n"

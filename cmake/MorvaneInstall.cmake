@@ -31,6 +31,9 @@ option(MORVANE_INSTALL_DEBUGINFO "Keep the debug information in the installed fi
 if(NOT MORVANE_INSTALL_DEBUGINFO AND CMAKE_STRIP)
   install(CODE "
     foreach(_f IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+      if(NOT EXISTS \"\${_f}\")
+        set(_f \"\$ENV{DESTDIR}\${_f}\")
+      endif()
       if(_f MATCHES \"/${CMAKE_INSTALL_BINDIR}/[^/]+$|\\\\.a$|\\\\.so[.0-9]*$\")
         execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\${_f}\")
       endif()

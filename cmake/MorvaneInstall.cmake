@@ -24,7 +24,7 @@ string(APPEND MORVANE_PC_LIBS " -lmorvane_gui -lmorvane_gfx -lmorvane_core -ldl"
 file(RELATIVE_PATH MORVANE_PC_TO_PREFIX "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_PREFIX}")
 configure_file(cmake/morvane.pc.in "${CMAKE_CURRENT_BINARY_DIR}/morvane.pc" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/morvane.pc" DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-install(FILES src/Morvane.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
+install(FILES cmake/Morvane.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
 
 # The installed libraries and programs carry no debug information unless asked to.
 option(MORVANE_INSTALL_DEBUGINFO "Keep the debug information in the installed files" OFF)

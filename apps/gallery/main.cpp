@@ -78,9 +78,14 @@ TOptions ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// A window when a display can be opened; a picture when none is named. A named display that
+// cannot be opened is an error: the reason is printed and the gallery exits 1.
 bool UseDisplay(const TOptions& options) {
 #ifdef MORVANE_HAS_SDL
-    return options.Screenshot.empty() && !options.Simulate && SdlDisplayAvailable();
+    if (!options.Screenshot.empty() || options.Simulate) return false;
+    if (const std::string problem = SdlNamedDisplayProblem(); !problem.empty())
+        throw EInvalidOperation(problem);
+    return SdlDisplayAvailable();
 #else
     (void)options;
     return false;

@@ -15,3 +15,16 @@ foreach(program IN LISTS PROGRAMS)
     message(FATAL_ERROR "${name} --no-such-option: exit ${rc}\n${out}\n${err}")
   endif()
 endforeach()
+
+# The gallery asked for a window on a display that cannot be opened says why and exits 1,
+# writing no picture.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+if(GALLERY)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env DISPLAY=:4711 --unset=WAYLAND_DISPLAY
+      --unset=SDL_VIDEODRIVER "${GALLERY}"
+    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "DISPLAY=:4711" OR EXISTS "${WORK}/gallery.png")
+    message(FATAL_ERROR "gallery on a display that cannot be opened: exit ${rc}\n${out}\n${err}")
+  endif()
+endif()

@@ -15,11 +15,17 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpixman-1-dev
   fonts-wine fonts-dejavu-core xvfb xdotool x11-apps clang libclang-rt-14-dev)
 
+# What building and running the gallery needs, and nothing of the tests, benchmarks or fuzzing.
+GALLERY_PACKAGES=(build-essential cmake ninja-build pkg-config
+  libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev libsdl2-dev
+  fonts-wine fonts-dejavu-core)
+
 JOBS=${JOBS:-$(nproc)}
 
-deps() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+deps() {  # deps [PACKAGE...]: installs those missing of the packages named, or of PACKAGES
+  local wanted=("$@") missing=()
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -43,7 +49,7 @@ case "${1:-}" in
   deps) deps ;;
   test)
     deps
-    configure build
+    configure build -DMORVANE_TESTS=ON
     cmake --build build -j "$JOBS"
     run_tests build ;;
   asan)
@@ -84,8 +90,11 @@ case "${1:-}" in
     echo "look at the pictures (git diff --stat tests/golden) before committing them" ;;
   gallery)
     shift
-    deps
-    configure build
+    deps "${GALLERY_PACKAGES[@]}"
+    # The test suite is configured only where its packages are there already.
+    tests=OFF
+    dpkg-query -W -f='${Status}' libgmock-dev 2>/dev/null | grep -q "install ok installed" && tests=ON
+    configure build -DMORVANE_TESTS=$tests
     cmake --build build -j "$JOBS" --target morvane-gallery
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ $# -gt 0 ]; then
       exec build/apps/gallery/morvane-gallery "$@"

@@ -36,13 +36,34 @@ struct TOptions {
     std::string Page = "0";
     bool Simulate = false;
     bool Describe = false;
+    bool Help = false, Version = false;
+};
+
+const char* const kUsage =
+    "usage: morvane-gallery [--screenshot FILE.png] [--page N|TITLE] [--simulate] [--describe]\n"
+    "Shows every control of the library on one window; without a display it renders the\n"
+    "window headless and writes gallery.png.\n"
+    "  --screenshot FILE.png  renders the window headless and writes its picture to FILE.png\n"
+    "  --page N|TITLE         starts on page N (0-based) or the page of that title\n"
+    "  --simulate             headless: clicks \"Click me\" and types \"hello\" into Name first\n"
+    "  --describe             prints the page titles and where the shown page's controls are\n"
+    "  --help                 shows this text\n"
+    "  --version              shows the version\n";
+
+// A command line that cannot be used: the usage goes to stderr and the exit code is 2.
+struct EUsage : EInvalidArgument {
+    using EInvalidArgument::EInvalidArgument;
 };
 
 TOptions ParseOptions(int argc, char** argv) {
     TOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) {
+        if (arg == "--help") {
+            options.Help = true;
+        } else if (arg == "--version") {
+            options.Version = true;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
             options.Screenshot = argv[++i];
         } else if (arg == "--page" && i + 1 < argc) {
             options.Page = argv[++i];
@@ -51,17 +72,20 @@ TOptions ParseOptions(int argc, char** argv) {
         } else if (arg == "--describe") {
             options.Describe = true;
         } else {
-            throw EInvalidArgument(
-                "unknown argument: " + arg +
-                " (use --screenshot FILE.png, --page N, --simulate, --describe)");
+            throw EUsage("unknown argument: " + arg);
         }
     }
     return options;
 }
 
+// A window when a display can be opened; a picture when none is named. A named display that
+// cannot be opened is an error: the reason is printed and the gallery exits 1.
 bool UseDisplay(const TOptions& options) {
 #ifdef MORVANE_HAS_SDL
-    return options.Screenshot.empty() && !options.Simulate && SdlDisplayAvailable();
+    if (!options.Screenshot.empty() || options.Simulate) return false;
+    if (const std::string problem = SdlNamedDisplayProblem(); !problem.empty())
+        throw EInvalidOperation(problem);
+    return SdlDisplayAvailable();
 #else
     (void)options;
     return false;
@@ -163,7 +187,19 @@ int RunGallery(const TOptions& options) {
 
 int main(int argc, char** argv) {
     try {
-        return RunGallery(ParseOptions(argc, argv));
+        const TOptions options = ParseOptions(argc, argv);
+        if (options.Help) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (options.Version) {
+            std::puts("morvane-gallery " MORVANE_VERSION);
+            return 0;
+        }
+        return RunGallery(options);
+    } catch (const EUsage& e) {
+        std::fprintf(stderr, "morvane-gallery: %s\n%s", e.what(), kUsage);
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "morvane-gallery: %s\n", e.what());
         return 1;

@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <exception>
 #include <new>
 
@@ -29,11 +30,21 @@ std::string DefaultAppDataDir() {
         return IncludeTrailingPathDelimiter(Env);
     const std::string Installed = InstalledSkinDir();
     if (DirectoryExists(ExcludeTrailingPathDelimiter(Installed))) return Installed;
-    return BuildTreeSkinDir();
+    return RunsFromBuildTree() ? BuildTreeSkinDir() : Installed;
 }
 
 const std::string& CurAppDataDir() {
-    if (AppDataDir().empty()) AppDataDir() = DefaultAppDataDir();
+    if (AppDataDir().empty()) {
+        AppDataDir() = DefaultAppDataDir();
+        // The one word a program gets when no skin can be found at all; a single missing
+        // picture stays silent, as the controls' rules say.
+        if (!DirectoryExists(ExcludeTrailingPathDelimiter(AppDataDir())))
+            std::fprintf(stderr,
+                         "morvane: the application-data folder %s does not exist; skinned "
+                         "controls draw without their skins (set MORVANE_APPDATA or call "
+                         "SetCurAppDataDir)\n",
+                         AppDataDir().c_str());
+    }
     return AppDataDir();
 }
 

@@ -21,8 +21,10 @@ constexpr int ERROR_NOT_ENOUGH_MEMORY = 8;  // memory ran out; nothing was chang
 const std::string& CurAppDataDir();
 // Sets it (a separator is added when missing); an empty Dir returns to the default.
 void SetCurAppDataDir(const std::string& Dir);
-// $MORVANE_APPDATA when set, else the installed skin folder when it exists, else the build
-// tree's assets/skins/; looked up at every call.
+// $MORVANE_APPDATA when set, else the installed skin folder (found beside the installed
+// library or program, gui/settings/SkinPaths.h) when it exists, else, for a program run from
+// the build tree, the source tree's assets/skins/; looked up at every call. When the folder
+// CurAppDataDir settles on does not exist, one line on stderr names it.
 std::string DefaultAppDataDir();
 
 // Reads a value: ERROR_SUCCESS and Value set when it exists; otherwise Value := Default and

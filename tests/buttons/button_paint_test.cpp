@@ -289,6 +289,12 @@ TEST_F(ButtonPaintTest, GlyphNamesResolveInsideTheApplicationDataFolder) {
         Button->SetGlyphFileName(Name);
         EXPECT_EQ(Button->Glyph().Width(), W) << Name;  // the glyph shown before stays
     }
+    // A user's own picture by its absolute path is used as it is, wherever the folder is.
+    const std::string Absolute = (Dir / "Icons" / "Outside.png").string();
+    Button->SetGlyphFileName(Absolute);
+    EXPECT_EQ(Button->Glyph().Width(), W + 3);
+    EXPECT_EQ(Button->Glyph().Pixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(Button->GlyphFileName(), Absolute);
     fs::remove_all(Dir);
 }
 

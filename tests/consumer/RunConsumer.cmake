@@ -1,27 +1,88 @@
+# Installs the package into a scratch prefix outside the build tree, moves that prefix
+# elsewhere and builds a user's program there (tests/consumer/project) with find_package and
+# with pkg-config; each draws a skinned button headless with the moved prefix's skins. Then
+# the example examples/hello is built the same way.
+string(RANDOM LENGTH 8 _tag)
+set(scratch "${TMP_ROOT}/morvane-consumer-${_tag}")
 file(REMOVE_RECURSE "${WORK_DIR}")
-set(prefix "${WORK_DIR}/prefix")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(first "${scratch}/first")
+set(prefix "${scratch}/moved")
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "failed: ${ARGN}\n${out}\n${err}")
   endif()
 endfunction()
-run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
-run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}")
-run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
-run("${WORK_DIR}/build/consumer")
+# The program runs with no MORVANE_APPDATA and outside the build tree, so the source tree's
+# skins cannot stand in for the installed ones.
+set(clean ${CMAKE_COMMAND} -E env --unset=MORVANE_APPDATA)
+run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${first}")
+file(RENAME "${first}" "${prefix}")
+file(GLOB_RECURSE _libdir LIST_DIRECTORIES false "${prefix}/*/pkgconfig/morvane.pc")
+get_filename_component(_pcdir "${_libdir}" DIRECTORY)
+set(skins "${prefix}/share/morvane/skins/")
+
+run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${scratch}/build" -G "${GENERATOR}"
+    "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}"
+    "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror ${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}")
+run(${CMAKE_COMMAND} --build "${scratch}/build")
+run(${CMAKE_COMMAND} --install "${scratch}/build")
+run(${clean} "${prefix}/bin/consumer" "${skins}")
+
+# The same program with pkg-config and nothing else.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "PKG_CONFIG_PATH=${_pcdir}"
+    pkg-config --cflags --libs morvane
+  RESULT_VARIABLE rc OUTPUT_VARIABLE pc ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pkg-config --cflags --libs morvane failed: ${err}")
+endif()
+separate_arguments(pc UNIX_COMMAND "${pc}")
+separate_arguments(flags UNIX_COMMAND "${FLAGS}")
+run(${CXX} -Wall -Wextra -Werror ${flags} "${SOURCE_DIR}/main.cpp" -o "${prefix}/bin/consumer-pc" ${pc})
+run(${clean} "${prefix}/bin/consumer-pc" "${skins}")
+
+# Every installed header compiles on its own, one translation unit each.
+file(GLOB_RECURSE headers RELATIVE "${prefix}/include" "${prefix}/include/morvane/*.h")
+set(hdr "${scratch}/headers")
+set(list "")
+foreach(h IN LISTS headers)
+  string(MAKE_C_IDENTIFIER "${h}" id)
+  file(WRITE "${hdr}/${id}.cpp" "#include <${h}>\n")
+  string(APPEND list " ${id}.cpp")
+endforeach()
+file(WRITE "${hdr}/CMakeLists.txt"
+  "cmake_minimum_required(VERSION 3.20)\nproject(H LANGUAGES CXX)\n"
+  "find_package(Morvane REQUIRED)\nadd_library(h OBJECT ${list})\n"
+  "target_compile_options(h PRIVATE -Wall -Wextra -Werror)\n"
+  "target_link_libraries(h PRIVATE Morvane::Morvane)\n")
+run(${CMAKE_COMMAND} -S "${hdr}" -B "${hdr}/b" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}")
+run(${CMAKE_COMMAND} --build "${hdr}/b" -j 2)
+if(EXISTS "${prefix}/include/morvane/platform/sdl/SdlWindow.h")
+  message(FATAL_ERROR "a backend-internal header was installed")
+endif()
+
+# A required component the package lacks is named in the error.
+file(WRITE "${scratch}/missing/CMakeLists.txt"
+  "cmake_minimum_required(VERSION 3.20)\nproject(M LANGUAGES CXX)\n"
+  "find_package(Morvane REQUIRED COMPONENTS nosuch)\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${scratch}/missing" -B "${scratch}/missing/b"
+    "-DCMAKE_PREFIX_PATH=${prefix}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "component \"nosuch\" is missing")
+  message(FATAL_ERROR "a missing component was not reported:\n${out}\n${err}")
+endif()
 
 # The first example, as a user builds it from the installed package: it answers --help and
 # renders its form headless with the installed skins.
-set(hello "${WORK_DIR}/hello")
+set(hello "${scratch}/hello")
 run(${CMAKE_COMMAND} -S "${EXAMPLE_DIR}" -B "${hello}" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror ${FLAGS}"
     "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}")
 run(${CMAKE_COMMAND} --build "${hello}")
 run("${hello}/hello" --help)
-run(${CMAKE_COMMAND} -E env "MORVANE_APPDATA=${prefix}/share/morvane/skins/"
-    "${hello}/hello" --screenshot "${hello}/hello.png")
-if(NOT EXISTS "${hello}/hello.png")
+run(${CMAKE_COMMAND} -E env "MORVANE_APPDATA=${skins}"
+    "${hello}/hello" --screenshot "${WORK_DIR}/hello.png")
+if(NOT EXISTS "${WORK_DIR}/hello.png")
   message(FATAL_ERROR "hello --screenshot wrote no picture")
 endif()
+file(REMOVE_RECURSE "${scratch}")

@@ -19,6 +19,7 @@ namespace morvane {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A control that fills itself with one colour and counts its clicks.
 class TTally : public TCustomControl {
@@ -202,6 +203,20 @@ TEST_F(FormToolTest, RunPlaysTheScriptLoggingEveryEvent) {
     // Events print as they fire: the first click is logged before its count is printed.
     EXPECT_LT(Log.find("Tally.OnClick(Tally)"), Log.find("Tally.Clicks = 1"));
     EXPECT_TRUE(std::filesystem::exists(Shot));
+}
+
+// Alt with a letter goes as the keyboard sends it, so the button whose accelerator it is
+// fires; the same letter without Alt does not.
+TEST_F(FormToolTest, AltWithALetterFiresTheAccelerator) {
+    std::string Form = kForm;
+    Form.replace(Form.find("'OK'"), 4, "'&Go'");
+    const std::string FormFile = File("accel.form", Form);
+    ASSERT_EQ(Tool({"run", FormFile, "--script", File("plain.txt", "key g\n")}), kToolOk)
+        << FErr.str();
+    EXPECT_THAT(FOut.str(), Not(HasSubstr("Ok.OnClick(Ok)"))) << FOut.str();
+    ASSERT_EQ(Tool({"run", FormFile, "--script", File("alt.txt", "key g alt\n")}), kToolOk)
+        << FErr.str();
+    EXPECT_THAT(FOut.str(), HasSubstr("Ok.OnClick(Ok)")) << FOut.str();
 }
 
 TEST_F(FormToolTest, ScriptErrorsNameTheLine) {

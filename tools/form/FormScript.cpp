@@ -164,7 +164,13 @@ class TScriptRunner {
             else
                 throw EScriptError("Unknown modifier " + M + " (shift, ctrl or alt)");
         }
-        FDriver.PressKey(VirtualKey, Shift);
+        // Alt with a letter goes as the keyboard sends it, with its character, so the
+        // accelerator of that letter fires.
+        const bool Letter = Name.size() == 1 && std::isalpha(static_cast<unsigned char>(Name[0]));
+        if (Letter && Shift == TShiftState{ssAlt})
+            FDriver.AltLetter(Name[0]);
+        else
+            FDriver.PressKey(VirtualKey, Shift);
     }
 
     void Print(const std::string& Path) {

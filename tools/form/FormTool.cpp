@@ -21,7 +21,17 @@ const char* const kUsage =
     "usage: morvane-form palette\n"
     "       morvane-form check FILE\n"
     "       morvane-form render FILE OUT.png\n"
-    "       morvane-form run FILE --script SCRIPT\n";
+    "       morvane-form run FILE --script SCRIPT\n"
+    "       morvane-form --help | --version\n";
+
+const char* const kHelp =
+    "Reads, checks, renders and drives stored forms headless.\n"
+    "  palette                    lists the classes a form may use\n"
+    "  check FILE                 reads FILE and reports its first error\n"
+    "  render FILE OUT.png        renders the form of FILE into OUT.png\n"
+    "  run FILE --script SCRIPT   shows the form of FILE and runs the steps of SCRIPT\n"
+    "  --help                     shows this text\n"
+    "  --version                  shows the version\n";
 
 // The headless backend for one command: the one installed already (a test's), or a new one
 // that is reset when the command ends. Handler errors leave the loop, so a failing step fails.
@@ -141,6 +151,14 @@ int Run(const std::string& FileName, const std::string& ScriptName, std::ostream
 
 int Dispatch(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
     const std::string Command = Args.empty() ? std::string() : Args[0];
+    if (Command == "--help" && Args.size() == 1) {
+        Out << kUsage << kHelp;
+        return 0;
+    }
+    if (Command == "--version" && Args.size() == 1) {
+        Out << "morvane-form " MORVANE_VERSION "\n";
+        return 0;
+    }
     if (Command == "palette" && Args.size() == 1) return Palette(Out);
     if (Command == "check" && Args.size() == 2) return Check(Args[1], Out);
     if (Command == "render" && Args.size() == 3) return Render(Args[1], Args[2], Out);

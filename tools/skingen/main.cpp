@@ -1,8 +1,8 @@
-// morvane-skingen: draws the default skin set and writes it into the assets folder.
+// morvane-skingen: draws the default skin set and writes it into a folder.
 //
 //   morvane-skingen [--out DIR] [--sheet FILE] [--previews DIR]
 //
-// --out DIR       the assets folder (default: the source tree's assets/); skins go to
+// --out DIR       the folder to write into (default: the current one); skins go to
 //                 DIR/skins, palette bitmaps to DIR/palette
 // --sheet FILE    also writes a contact sheet of controls assembled from the written files
 // --previews DIR  also writes every image 4x enlarged over a checkerboard
@@ -33,7 +33,7 @@ SkinSet MakeDefaultSkins() {
 namespace {
 
 struct Options {
-    std::string Out = MORVANE_ASSETS_DIR;
+    std::string Out = ".";
     std::string Sheet, Previews;
 };
 
@@ -72,11 +72,28 @@ int Run(const Options& options) {
 
 }  // namespace morvane::skingen
 
+const char* const kUsage =
+    "usage: morvane-skingen [--out DIR] [--sheet FILE] [--previews DIR]\n"
+    "Draws the default skin set: skins into DIR/skins, palette bitmaps into DIR/palette.\n"
+    "  --out DIR       the folder to write into (default: the current folder)\n"
+    "  --sheet FILE    also writes a contact sheet of controls made from the written files\n"
+    "  --previews DIR  also writes every image 4x enlarged over a checkerboard\n"
+    "  --help          shows this text\n"
+    "  --version       shows the version\n";
+
 int main(int argc, char** argv) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && first == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && first == "--version") {
+        std::puts("morvane-skingen " MORVANE_VERSION);
+        return 0;
+    }
     morvane::skingen::Options options;
     if (!morvane::skingen::ParseArguments(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: morvane-skingen [--out DIR] [--sheet FILE] [--previews DIR]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     try {

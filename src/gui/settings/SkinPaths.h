@@ -1,7 +1,10 @@
 #pragma once
-// Where the default skin set lives: the folder the installed library reads it from, and the
-// source tree's assets/skins/ for programs run from a build tree. Both end with a separator;
-// neither is checked for existence here.
+// Where the default skin set lives. InstalledSkinDir is found at run time beside the code that
+// holds this library (the shared library in lib/, or the program in bin/ that links it
+// statically: ../share/morvane/skins from there), so an install moved elsewhere keeps working;
+// when nothing is there it is the folder the build was configured to install into.
+// BuildTreeSkinDir is the source tree's assets/skins/, meant only for programs run from the
+// build tree (RunsFromBuildTree). Each ends with a separator.
 
 #include <string>
 
@@ -9,5 +12,7 @@ namespace morvane {
 
 std::string InstalledSkinDir();
 std::string BuildTreeSkinDir();
+// True when the running program lives inside the build tree this library was built in.
+bool RunsFromBuildTree();
 
 }  // namespace morvane

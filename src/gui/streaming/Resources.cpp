@@ -42,7 +42,7 @@ int PaletteColorsOf(const std::vector<std::uint8_t>& Png) {
 std::string ResourceDirectory() {
     if (!ChosenDirectory().empty()) return ChosenDirectory();
     const std::string Installed = PaletteBeside(InstalledSkinDir());
-    if (DirectoryExists(Installed)) return Installed;
+    if (DirectoryExists(Installed) || !RunsFromBuildTree()) return Installed;
     return PaletteBeside(BuildTreeSkinDir());
 }
 

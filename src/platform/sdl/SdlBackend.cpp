@@ -236,4 +236,22 @@ bool SdlDisplayAvailable() {
     return real;
 }
 
+std::string SdlNamedDisplayProblem() {
+    if (sdl::gLiveBackend) return {};
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    if (forced && *forced && !sdl::IsRealVideoDriver(forced)) return {};
+    if (!sdl::HasDisplayVariable()) return {};
+    sdl::SetLibraryHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string Reason = SDL_GetError();
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        return "the display cannot be opened: " + Reason + sdl::NoDisplayAdvice();
+    }
+    const bool real = sdl::IsRealVideoDriver(SDL_GetCurrentVideoDriver());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return real ? std::string()
+                : "no real video driver opened the display" + sdl::NoDisplayAdvice();
+}
+
 }  // namespace morvane

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <string>
+
 #include "gui/kernel/Backend.h"
 
 namespace morvane {
@@ -24,5 +26,10 @@ std::unique_ptr<IBackend> CreateSdlBackend();
 // True when a real display can be opened (X11 or Wayland). SDL's dummy and offscreen video
 // drivers do not count: a program that finds no display renders headless instead.
 bool SdlDisplayAvailable();
+
+// Why the display the environment names (DISPLAY or WAYLAND_DISPLAY, with no dummy video driver
+// forced) cannot be opened; empty when it can, or when no display is named. A program that was
+// asked for a window reports this instead of falling back to the headless backend.
+std::string SdlNamedDisplayProblem();
 
 }  // namespace morvane

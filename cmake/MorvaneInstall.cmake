@@ -14,7 +14,7 @@ install(DIRECTORY assets/palette/ DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/p
   FILES_MATCHING PATTERN "*.png")
 
 # pkg-config: morvane.pc, relative to where it is found, so a moved prefix keeps working.
-set(MORVANE_PC_REQUIRES "libpng libjpeg freetype2 fontconfig")
+set(MORVANE_PC_REQUIRES "libpng libjpeg zlib freetype2 fontconfig")
 set(MORVANE_PC_LIBS "-lmorvane -lmorvane_platform_headless")
 if(MORVANE_SDL)
   string(APPEND MORVANE_PC_REQUIRES " sdl2")

@@ -95,7 +95,7 @@ bool TBigCheckListBox::HandlePress(TMessage& Message) {
     FLeftDown = true;
     TCustomListBox::WndProc(Message);
     // A handler of OnChange may have freed the control.
-    if (Alive.Alive() && FNoMouseScrolling && OnClick) OnClick(this);
+    if (Alive.Alive() && FNoMouseScrolling) CallEvent(OnClick, this);
     return true;
 }
 
@@ -163,7 +163,7 @@ bool TBigCheckListBox::IsItemCheckable(int Index) const {
 void TBigCheckListBox::ToggleItem(int Index, const TRect& R) {
     SetCheck(Index, !GetCheck(Index));
     InvalidateRect(WindowHandle(), &R, false);
-    if (OnChange) OnChange(this, Index);
+    CallEvent(OnChange, this, Index);
 }
 
 void TBigCheckListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

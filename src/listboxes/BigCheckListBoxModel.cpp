@@ -146,7 +146,7 @@ int TBigCheckListBox::GetIndent(int Index) const {
 void TBigCheckListBox::SetItemIndex(int Index) {
     const TLiveToken Alive = LiveToken();
     TCustomListBox::SetItemIndex(Index);
-    if (Alive.Alive() && OnClick) OnClick(this);
+    if (Alive.Alive()) CallEvent(OnClick, this);
 }
 
 bool TBigCheckListBox::SelNearestItem(int Index) {

@@ -310,11 +310,11 @@ void TCustomListView::ChangeSelection(int Index) {
 }
 
 void TCustomListView::SelectItem(TListItem* Item, bool Selected) {
-    if (OnSelectItem) OnSelectItem(this, Item, Selected);
+    CallEvent(OnSelectItem, this, Item, Selected);
 }
 
 void TCustomListView::ColumnClick(TListColumn* Column) {
-    if (OnColumnClick) OnColumnClick(this, Column);
+    CallEvent(OnColumnClick, this, Column);
 }
 
 void TCustomListView::ItemRemoving(int Index) {
@@ -328,7 +328,7 @@ void TCustomListView::ItemsChanged() {
     if (FUpdateCount > 0) return;
     UpdateScrollBars();
     Invalidate();
-    if (OnChange) OnChange(this);
+    CallEvent(OnChange, this);
 }
 
 void TCustomListView::ColumnsChanged() {

@@ -139,11 +139,11 @@ void TCustomComboBox::ItemsChanged() {
 }
 
 void TCustomComboBox::Change() {
-    if (OnChange) OnChange(this);
+    CallEvent(OnChange, this);
 }
 
 void TCustomComboBox::Select() {
-    if (OnSelect) OnSelect(this);
+    CallEvent(OnSelect, this);
 }
 
 void TCustomComboBox::UserChoose(int Index) {

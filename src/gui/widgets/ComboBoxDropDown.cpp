@@ -29,7 +29,7 @@ void TCustomComboBox::SetDroppedDown(bool Value) {
     }
     if (!HandleAllocated() || !Showing() || !IsEnabledInTree()) return;
     const TLiveToken Alive = LiveToken();
-    if (OnDropDown) OnDropDown(this);
+    CallEvent(OnDropDown, this);
     if (!Alive.Alive() || FDropDown || !Showing()) return;
     FDropDown = std::make_unique<TComboDropDown>(*this);
     FDropDown->Show();
@@ -43,7 +43,7 @@ void TCustomComboBox::CloseUp(bool Choose) {
     Invalidate();
     const TLiveToken Alive = LiveToken();
     if (Choose) UserChoose(Chosen);
-    if (Alive.Alive() && OnCloseUp) OnCloseUp(this);
+    if (Alive.Alive()) CallEvent(OnCloseUp, this);
 }
 
 int TCustomComboBox::DropDownHighlight() const {

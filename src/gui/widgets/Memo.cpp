@@ -202,7 +202,7 @@ void TCustomMemo::SetBorderStyle(TBorderStyle Value) {
 }
 
 void TCustomMemo::Change() {
-    if (OnChange) OnChange(this);
+    CallEvent(OnChange, this);
 }
 
 void TCustomMemo::TextChanged() {

@@ -198,18 +198,9 @@ TCustomListView::TCustomListView(TComponent* AOwner)
     SetColor(clWindow);
     SetParentColor(false);
     SetTabStop(true);
-    auto MakeBar = [this](TScrollBarKind Kind) {
-        auto* Bar = new TScrollBar(this);
-        Bar->SetKind(Kind);
-        Bar->SetTabStop(false);
-        Bar->SetVisible(false);
-        Bar->SetParent(this);
-        Bar->SetControlStyle({csOpaque, csDoubleClicks});
-        return Bar;
-    };
-    FVertBar = MakeBar(sbVertical);
+    FVertBar = AddChildScrollBar(*this, sbVertical);
     FVertBar->OnChange = [this](TObject*) { SetTopIndex(FVertBar->Position()); };
-    FHorzBar = MakeBar(sbHorizontal);
+    FHorzBar = AddChildScrollBar(*this, sbHorizontal);
     FHorzBar->SetSmallChange(10);
     FHorzBar->OnChange = [this](TObject*) {
         if (FHorzOffset == FHorzBar->Position()) return;

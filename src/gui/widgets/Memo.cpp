@@ -115,18 +115,9 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
     SetParentColor(false);
     SetTabStop(true);
     SetCursor(crIBeam);
-    auto MakeBar = [this](TScrollBarKind Kind) {
-        auto* Bar = new TScrollBar(this);
-        Bar->SetKind(Kind);
-        Bar->SetTabStop(false);
-        Bar->SetVisible(false);
-        Bar->SetParent(this);
-        Bar->SetControlStyle({csOpaque, csDoubleClicks});
-        return Bar;
-    };
-    FVertBar = MakeBar(sbVertical);
+    FVertBar = AddChildScrollBar(*this, sbVertical);
     FVertBar->OnChange = [this](TObject*) { SetTopRow(FVertBar->Position()); };
-    FHorzBar = MakeBar(sbHorizontal);
+    FHorzBar = AddChildScrollBar(*this, sbHorizontal);
     FHorzBar->SetSmallChange(10);
     FHorzBar->OnChange = [this](TObject*) {
         if (FScrollX == FHorzBar->Position()) return;

@@ -316,4 +316,14 @@ void TScrollBar::DefaultHandler(TMessage& Message) {
     TStdControl::DefaultHandler(Message);
 }
 
+TScrollBar* AddChildScrollBar(TWinControl& Parent, TScrollBarKind Kind) {
+    auto* Bar = new TScrollBar(&Parent);
+    Bar->SetKind(Kind);
+    Bar->SetTabStop(false);
+    Bar->SetVisible(false);
+    Bar->SetParent(&Parent);
+    Bar->SetControlStyle({csOpaque, csDoubleClicks});
+    return Bar;
+}
+
 }  // namespace morvane

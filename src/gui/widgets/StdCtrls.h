@@ -486,4 +486,8 @@ class TScrollBar : public TStdControl {
     bool FKeyScrolled = false;
 };
 
+// A scroll bar of Kind owned by Parent and placed on it, hidden until shown, outside the tab
+// order: the bars a scrolling control keeps along its edges.
+TScrollBar* AddChildScrollBar(TWinControl& Parent, TScrollBarKind Kind);
+
 }  // namespace morvane

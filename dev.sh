@@ -37,8 +37,11 @@ deps() {  # deps [PACKAGE...]: installs those missing of the packages named, or 
 }
 
 configure() {  # configure DIR [cmake args]
+  # Line tables only (-g1): stack traces and sanitizer reports keep their files and lines, and
+  # the tree builds in two thirds of the time; configure a build of your own for full debug info.
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
 }
 
 run_tests() {  # run_tests DIR

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "foundation/MVSkinKit.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
@@ -65,7 +66,7 @@ inline constexpr const auto& ButtonSliceSuffixes = NineSliceSuffixes;
 // records, never frees them, and a record that ends its life while listed takes itself off the
 // list. Buttons that refer to a record notice its end through LiveToken and fall back to
 // DefaultButtonGraphics.
-class TMVButtonGraphics : public TMVSkinRecord {
+class MORVANE_API TMVButtonGraphics : public TMVSkinRecord {
   public:
     using TMVSkinRecord::TMVSkinRecord;
     ~TMVButtonGraphics() override;
@@ -86,16 +87,16 @@ class TMVButtonGraphics : public TMVSkinRecord {
 
 // Every record InitializeButtonGraphics worked on, in the order of first initialisation (all of
 // them TMVButtonGraphics). Exists while the unit is started; empty outside.
-const std::vector<TMVSkinRecord*>& ButtonGraphicsList();
+MORVANE_API const std::vector<TMVSkinRecord*>& ButtonGraphicsList();
 // The unit's one record, style "web"; every button refers to it.
-TMVButtonGraphics& DefaultButtonGraphics();
+MORVANE_API TMVButtonGraphics& DefaultButtonGraphics();
 
 // Loads the style once: later calls return at once, also after an incomplete load. Loading stops
 // at the first piece that is missing or cannot be decoded; the pieces after it are not read.
-void InitializeButtonGraphics(TMVButtonGraphics& Graphics);
+MORVANE_API void InitializeButtonGraphics(TMVButtonGraphics& Graphics);
 // Frees the bitmaps of every initialised record in the list; the list keeps its entries and
 // Complete keeps its value.
-void FreeAllButtonGraphics();
+MORVANE_API void FreeAllButtonGraphics();
 
 // The press state.
 enum TButtonState : std::uint8_t { bsUp, bsDisabled, bsDown, bsExclusive };
@@ -107,7 +108,7 @@ class TMVButton;
 // The hidden focus proxy: a real push button on the skinned button's parent, kept out of sight,
 // that carries tab order, tab stop, enabled state, caption, Default, Cancel and the accelerator.
 // Whatever activates it ends in its click, which the skinned button turns into its own.
-class TFocusButton : public TButton {
+class MORVANE_API TFocusButton : public TButton {
   public:
     explicit TFocusButton(TComponent* AOwner);
     TMVButton* FOwnerButton = nullptr;
@@ -121,7 +122,7 @@ class TFocusButton : public TButton {
 // hot or pressed. Content: an optional PNG glyph, the caption and, with a drop-down menu, a small
 // arrow, centred as one row. Every paint composes the face off-screen over the parent's
 // background and copies it in one step.
-class TMVButton : public TGraphicControl {
+class MORVANE_API TMVButton : public TGraphicControl {
   public:
     explicit TMVButton(TComponent* AOwner);
     ~TMVButton() override;
@@ -252,6 +253,6 @@ class TMVButton : public TGraphicControl {
 
 // The unit for the package: its start-up creates the list and resets the "web" record, its
 // shutdown frees every loaded set and the list, and it registers TMVButton on "Morvane".
-TPackageUnit MVButtonUnit();
+MORVANE_API TPackageUnit MVButtonUnit();
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 // Unit MVCheckBox: a check box whose caption wraps over several lines, with box and caption at
 // the top of the control. Everything is in MVCheckBox.cpp.
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gui/streaming/Properties.h"
 #include "gui/widgets/CheckBox.h"
@@ -15,7 +16,7 @@ namespace morvane {
 //
 // The window class has no redraw-on-resize styles, so the control repaints itself when its
 // size changes: a new width wraps the caption anew.
-class TMVCheckBox : public TCustomCheckBox {
+class MORVANE_API TMVCheckBox : public TCustomCheckBox {
   public:
     explicit TMVCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner) {}
     static const TClassInfo& ClassInfo();
@@ -25,6 +26,6 @@ class TMVCheckBox : public TCustomCheckBox {
     void Dispatch(TMessage& Message) override;
 };
 
-TPackageUnit MVCheckBoxUnit();
+MORVANE_API TPackageUnit MVCheckBoxUnit();
 
 }  // namespace morvane

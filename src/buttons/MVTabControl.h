@@ -26,6 +26,7 @@
 #include <string>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "foundation/MVBase.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
@@ -37,7 +38,7 @@ enum TMVTabControlTabState : std::uint8_t { tcsDefault, tcsHover, tcsSelected };
 
 class TMVTabControl;
 
-class TMVTabControlTab : public TObject {
+class MORVANE_API TMVTabControlTab : public TObject {
   public:
     explicit TMVTabControlTab(TMVTabControl* AOwner);
     ~TMVTabControlTab() override;
@@ -108,7 +109,7 @@ class TMVTabControlTab : public TObject {
 
 // The control's tabs, left to right. Only the operations that keep every tab owned exactly
 // once are offered (the pointer list underneath is not reachable from outside).
-class TMVTabControlTabList : protected TList {
+class MORVANE_API TMVTabControlTabList : protected TList {
   public:
     explicit TMVTabControlTabList(TMVTabControl* AOwner) : FOwner(AOwner) {}
     ~TMVTabControlTabList() override;
@@ -137,7 +138,7 @@ class TMVTabControlTabList : protected TList {
     TMVTabControl* FOwner;
 };
 
-class TMVTabControl : public TMVWinControl {
+class MORVANE_API TMVTabControl : public TMVWinControl {
   public:
     explicit TMVTabControl(TComponent* AOwner);
     ~TMVTabControl() override;
@@ -196,6 +197,6 @@ class TMVTabControl : public TMVWinControl {
 
 // The unit's bodies for the package: registers TMVTabControl on "Morvane"; its start-up and
 // shutdown create and free nothing.
-TPackageUnit MVTabControlUnit();
+MORVANE_API TPackageUnit MVTabControlUnit();
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 // Unit MVTrackBar: a track bar whose channel never shows a selection range. Everything is in
 // MVTrackBar.cpp.
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gui/streaming/Properties.h"
 #include "gui/widgets/TrackBar.h"
@@ -11,7 +12,7 @@ namespace morvane {
 // The standard track bar without TBS_ENABLESELRANGE in its window style, whatever ShowSelRange
 // says: SelStart and SelEnd may be set and are kept, but the channel stays plain. It publishes
 // what the track bar publishes.
-class TMVTrackBar : public TTrackBar {
+class MORVANE_API TMVTrackBar : public TTrackBar {
   public:
     explicit TMVTrackBar(TComponent* AOwner) : TTrackBar(AOwner) {}
     static const TClassInfo& ClassInfo();
@@ -20,6 +21,6 @@ class TMVTrackBar : public TTrackBar {
     void CreateParams(TCreateParams& Params) override;
 };
 
-TPackageUnit MVTrackBarUnit();
+MORVANE_API TPackageUnit MVTrackBarUnit();
 
 }  // namespace morvane

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVBase.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Graphic.h"
@@ -37,7 +38,7 @@ namespace morvane {
 // How one entry is drawn.
 enum TButtonStyle : std::uint8_t { IS_Normal, IS_Hover, IS_Pressed, IS_Selected };
 
-struct TSBEntry {
+struct MORVANE_API TSBEntry {
     int ImageIndex = -1;  // -1 or less: no icon
     std::string Caption;
     std::string ExtraText;
@@ -47,7 +48,7 @@ struct TSBEntry {
 // SelItem: the 1-based number of the entry selected.
 using TSwitchbarSwitchEvent = std::function<void(int SelItem)>;
 
-class TSwitchbar : public TMVWinControl {
+class MORVANE_API TSwitchbar : public TMVWinControl {
   public:
     static constexpr int MaxEntries = 31;
 
@@ -169,6 +170,6 @@ class TSwitchbar : public TMVWinControl {
 
 // The unit's bodies for the package: registers TSwitchbar on "Morvane"; its start-up and
 // shutdown create and free nothing.
-TPackageUnit SwitchbarUnit();
+MORVANE_API TPackageUnit SwitchbarUnit();
 
 }  // namespace morvane

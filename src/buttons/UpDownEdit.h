@@ -6,6 +6,7 @@
 //   UpDownEditInput.cpp  typing, the arrow keys and the spin buttons, keeping text and
 //                        position in step
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gui/streaming/Properties.h"
 #include "gui/widgets/Panels.h"
@@ -31,7 +32,7 @@ namespace morvane {
 // edit's. Asked by theme services whether they may style it (CM_DENYSUBCLASSING), it lets them
 // (answers 0) and from then on insets the up-down by 1 pixel instead of 2 and shows a disabled
 // edit in cl3DLight instead of clBtnFace.
-class TUpDownEdit : public TCustomPanel {
+class MORVANE_API TUpDownEdit : public TCustomPanel {
   public:
     explicit TUpDownEdit(TComponent* AOwner);
     ~TUpDownEdit() override;
@@ -83,6 +84,6 @@ class TUpDownEdit : public TCustomPanel {
     bool FUpdating = false;
 };
 
-TPackageUnit UpDownEditUnit();
+MORVANE_API TPackageUnit UpDownEditUnit();
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/SysUtils.h"
 
 namespace morvane {
@@ -18,7 +19,7 @@ class TStream;
 // Objects
 
 // Objects have identity: they are not copied (use Assign where a class supports it).
-class TObject {
+class MORVANE_API TObject {
   public:
     TObject() = default;
     TObject(const TObject&) = delete;
@@ -31,7 +32,7 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-class TPersistent : public TObject {
+class MORVANE_API TPersistent : public TObject {
   public:
     // Copies Source into this object. The default asks Source to AssignTo this object, which
     // fails with EConvertError "Cannot assign a TFoo to a TBar".
@@ -58,7 +59,7 @@ using TListSortCompare = std::function<int(void* Item1, void* Item2)>;
 //
 // A derived list that frees its items in Notify must call Clear() in its own destructor:
 // TList's destructor runs after the derived part is gone and so cannot reach the override.
-class TList : public TObject {
+class MORVANE_API TList : public TObject {
   public:
     TList() = default;
     ~TList() override = default;
@@ -108,7 +109,7 @@ class TList : public TObject {
 
 // TList with typed access; T is the pointee type. Notify still receives void*.
 template <class T>
-class TListOf : public TList {
+class MORVANE_API TListOf : public TList {
   public:
     int Add(T* Item) { return TList::Add(Item); }
     void Insert(int Index, T* Item) { TList::Insert(Index, Item); }
@@ -147,7 +148,7 @@ class TListOf : public TList {
 
 // An abstract list of strings, each with an attached object pointer. Descendants supply the
 // storage (TStringList, or a control's view of its items) by overriding the virtual members.
-class TStrings : public TPersistent {
+class MORVANE_API TStrings : public TPersistent {
   public:
     ~TStrings() override = default;
 
@@ -229,7 +230,7 @@ using TStringListSortCompare = std::function<int(TStringList& List, int Index1, 
 // and destruction free them. OnChanging and OnChange fire around each change, and inside
 // BeginUpdate/EndUpdate only at the outermost pair (OnChanging at BeginUpdate, OnChange at
 // EndUpdate).
-class TStringList : public TStrings {
+class MORVANE_API TStringList : public TStrings {
   public:
     TStringList() = default;
     explicit TStringList(bool OwnsObjects) : FOwnsObjects(OwnsObjects) {}

@@ -6,11 +6,13 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "core/Export.h"
+
 namespace morvane {
 
 namespace detail {
 // Raises ERangeError: an enumerator outside 0 … 63 cannot join a set.
-[[noreturn]] void RaiseSetRangeError(std::int64_t Ordinal);
+[[noreturn]] MORVANE_API void RaiseSetRangeError(std::int64_t Ordinal);
 }  // namespace detail
 
 template <class E>

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 
 namespace morvane {
 
 enum TSeekOrigin { soBeginning, soCurrent, soEnd };
 
-class TStream : public TObject {
+class MORVANE_API TStream : public TObject {
   public:
     // Read and Write move up to Count bytes and return how many they moved; reading at the end
     // returns 0. A failing device raises EReadError or EWriteError naming the system's reason.
@@ -34,7 +35,7 @@ class TStream : public TObject {
     std::int64_t CopyFrom(TStream& Source, std::int64_t Count);
 };
 
-class TMemoryStream : public TStream {
+class MORVANE_API TMemoryStream : public TStream {
   public:
     TMemoryStream() = default;
 
@@ -64,7 +65,7 @@ class TMemoryStream : public TStream {
 };
 
 // A memory stream over a string's bytes.
-class TStringStream : public TMemoryStream {
+class MORVANE_API TStringStream : public TMemoryStream {
   public:
     explicit TStringStream(std::string_view Data = {});
     std::string DataString() const;
@@ -84,7 +85,7 @@ constexpr std::uint16_t fmCreate = 0xFF00;
 
 // A file on disk. Opening fails with EFOpenError (EFCreateError for fmCreate):
 // Cannot open file "NAME". No such file or directory
-class TFileStream : public TStream {
+class MORVANE_API TFileStream : public TStream {
   public:
     TFileStream(const std::string& FileName, std::uint16_t Mode);
     ~TFileStream() override;

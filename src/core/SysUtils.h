@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/Export.h"
 #include "core/Set.h"
 
 namespace morvane {
@@ -25,7 +26,7 @@ namespace morvane {
 // Errors
 
 // The root of the library's errors. Message() is what the user sees.
-class Exception : public std::exception {
+class MORVANE_API Exception : public std::exception {
   public:
     explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
     const std::string& Message() const noexcept { return FMessage; }
@@ -37,69 +38,69 @@ class Exception : public std::exception {
 };
 
 // Silent error: unwinds to the message loop, which shows nothing (see Abort()).
-class EAbort : public Exception {
+class MORVANE_API EAbort : public Exception {
   public:
     using Exception::Exception;
 };
-class EConvertError : public Exception {
+class MORVANE_API EConvertError : public Exception {
   public:
     using Exception::Exception;
 };
-class ERangeError : public Exception {
+class MORVANE_API ERangeError : public Exception {
   public:
     using Exception::Exception;
 };
-class EListError : public Exception {
+class MORVANE_API EListError : public Exception {
   public:
     using Exception::Exception;
 };
-class EStringListError : public EListError {
+class MORVANE_API EStringListError : public EListError {
   public:
     using EListError::EListError;
 };
-class EInvalidOperation : public Exception {
+class MORVANE_API EInvalidOperation : public Exception {
   public:
     using Exception::Exception;
 };
-class EInvalidArgument : public Exception {
+class MORVANE_API EInvalidArgument : public Exception {
   public:
     using Exception::Exception;
 };
-class EOutOfResources : public Exception {
+class MORVANE_API EOutOfResources : public Exception {
   public:
     using Exception::Exception;
 };
-class EStreamError : public Exception {
+class MORVANE_API EStreamError : public Exception {
   public:
     using Exception::Exception;
 };
-class EFileStreamError : public EStreamError {
+class MORVANE_API EFileStreamError : public EStreamError {
   public:
     using EStreamError::EStreamError;
 };
-class EFOpenError : public EFileStreamError {
+class MORVANE_API EFOpenError : public EFileStreamError {
   public:
     using EFileStreamError::EFileStreamError;
 };
-class EFCreateError : public EFileStreamError {
+class MORVANE_API EFCreateError : public EFileStreamError {
   public:
     using EFileStreamError::EFileStreamError;
 };
-class EFilerError : public EStreamError {
+class MORVANE_API EFilerError : public EStreamError {
   public:
     using EStreamError::EStreamError;
 };
-class EReadError : public EFilerError {
+class MORVANE_API EReadError : public EFilerError {
   public:
     using EFilerError::EFilerError;
 };
-class EWriteError : public EFilerError {
+class MORVANE_API EWriteError : public EFilerError {
   public:
     using EFilerError::EFilerError;
 };
 
 // A failed system call; ErrorCode() is the errno value.
-class EOSError : public Exception {
+class MORVANE_API EOSError : public Exception {
   public:
     EOSError(std::string Message, int ErrorCode)
         : Exception(std::move(Message)), FErrorCode(ErrorCode) {}
@@ -110,10 +111,10 @@ class EOSError : public Exception {
 };
 
 // The system's text for an errno value ("No such file or directory").
-std::string SysErrorMessage(int ErrorCode);
+MORVANE_API std::string SysErrorMessage(int ErrorCode);
 
 // Throws EAbort("Operation aborted").
-[[noreturn]] void Abort();
+[[noreturn]] MORVANE_API void Abort();
 
 // ---------------------------------------------------------------------------------------------
 // Format
@@ -136,7 +137,7 @@ std::string SysErrorMessage(int ErrorCode);
 
 namespace detail {
 
-struct TFormatArg {
+struct MORVANE_API TFormatArg {
     enum TKind { kInt, kUInt, kFloat, kString, kPointer };
     TKind Kind = kInt;
     int Bits = 32;  // width of an integer argument: 32 or 64
@@ -187,7 +188,7 @@ TFormatArg MakeFormatArg(const T& V) {
 
 }  // namespace detail
 
-std::string FormatArgs(std::string_view Fmt, std::span<const detail::TFormatArg> Args);
+MORVANE_API std::string FormatArgs(std::string_view Fmt, std::span<const detail::TFormatArg> Args);
 
 template <class... TArgs>
 std::string Format(std::string_view Fmt, const TArgs&... Args) {
@@ -225,51 +226,51 @@ requires(!std::same_as<T, bool>) std::string IntToHex(T Value, int Digits = 1) {
 
 // Integers as the classic platform reads them: leading spaces, an optional sign, decimal digits
 // or hexadecimal after "$" or "0x"; nothing may follow. Out of range counts as invalid.
-bool TryStrToInt(std::string_view S, int& Value);
-bool TryStrToInt64(std::string_view S, std::int64_t& Value);
+MORVANE_API bool TryStrToInt(std::string_view S, int& Value);
+MORVANE_API bool TryStrToInt64(std::string_view S, std::int64_t& Value);
 // Raise EConvertError "'abc' is not a valid integer value".
-int StrToInt(std::string_view S);
-std::int64_t StrToInt64(std::string_view S);
-int StrToIntDef(std::string_view S, int Default);
-std::int64_t StrToInt64Def(std::string_view S, std::int64_t Default);
+MORVANE_API int StrToInt(std::string_view S);
+MORVANE_API std::int64_t StrToInt64(std::string_view S);
+MORVANE_API int StrToIntDef(std::string_view S, int Default);
+MORVANE_API std::int64_t StrToInt64Def(std::string_view S, std::int64_t Default);
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 
 // Precision: significant digits for ffGeneral and ffExponent. Digits: decimals for ffFixed and
 // ffNumber, minimum exponent digits for ffExponent. Rounds half away from zero on the decimal
 // digits; NaN and infinities give "NAN", "INF", "-INF".
-std::string FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits);
+MORVANE_API std::string FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits);
 // Shortest form with 15 significant digits: 0.1 -> "0.1", 1e20 -> "1E20", 1e-5 -> "1E-5".
-std::string FloatToStr(double Value);
+MORVANE_API std::string FloatToStr(double Value);
 // Decimal point "."; surrounding spaces allowed. StrToFloat raises EConvertError
 // "'abc' is not a valid floating point value".
-bool TryStrToFloat(std::string_view S, double& Value);
-double StrToFloat(std::string_view S);
-double StrToFloatDef(std::string_view S, double Default);
+MORVANE_API bool TryStrToFloat(std::string_view S, double& Value);
+MORVANE_API double StrToFloat(std::string_view S);
+MORVANE_API double StrToFloatDef(std::string_view S, double Default);
 
 // ---------------------------------------------------------------------------------------------
 // Strings
 
-std::string Trim(std::string_view S);
-std::string TrimLeft(std::string_view S);
-std::string TrimRight(std::string_view S);
+MORVANE_API std::string Trim(std::string_view S);
+MORVANE_API std::string TrimLeft(std::string_view S);
+MORVANE_API std::string TrimRight(std::string_view S);
 
 // ASCII letters only; other bytes pass through unchanged.
-std::string UpperCase(std::string_view S);
-std::string LowerCase(std::string_view S);
+MORVANE_API std::string UpperCase(std::string_view S);
+MORVANE_API std::string LowerCase(std::string_view S);
 // Ordinal comparisons, < 0, 0 or > 0. CompareText folds ASCII letters to upper case first.
-int CompareStr(std::string_view A, std::string_view B);
-int CompareText(std::string_view A, std::string_view B);
-bool SameText(std::string_view A, std::string_view B);
+MORVANE_API int CompareStr(std::string_view A, std::string_view B);
+MORVANE_API int CompareText(std::string_view A, std::string_view B);
+MORVANE_API bool SameText(std::string_view A, std::string_view B);
 
 enum TReplaceFlag { rfReplaceAll, rfIgnoreCase };
 using TReplaceFlags = TSet<TReplaceFlag>;
 // Replaces the first (or, with rfReplaceAll, every) occurrence of OldPattern. An empty
 // OldPattern replaces nothing.
-std::string StringReplace(std::string_view S, std::string_view OldPattern,
-                          std::string_view NewPattern, TReplaceFlags Flags = {});
+MORVANE_API std::string StringReplace(std::string_view S, std::string_view OldPattern,
+                                      std::string_view NewPattern, TReplaceFlags Flags = {});
 
 // 'It''s' for It's: the text in Quote characters, each Quote inside doubled.
-std::string QuotedStr(std::string_view S, char Quote = '\'');
+MORVANE_API std::string QuotedStr(std::string_view S, char Quote = '\'');
 
 }  // namespace morvane

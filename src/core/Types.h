@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Export.h"
+
 namespace morvane {
 
 // A 64-bit sum or difference of coordinates, clamped into int: a control at 2^31 - 1 ends there
@@ -20,20 +22,20 @@ constexpr int SubClamped(int a, int b) {
     return ClampToInt(std::int64_t(a) - b);
 }
 
-struct TPoint {
+struct MORVANE_API TPoint {
     int X = 0;
     int Y = 0;
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-struct TSize {
+struct MORVANE_API TSize {
     int cx = 0;
     int cy = 0;
     friend bool operator==(const TSize&, const TSize&) = default;
 };
 
 // Right and Bottom are exclusive.
-struct TRect {
+struct MORVANE_API TRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;

@@ -24,6 +24,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Export.h"
 #include "dialogs/BrowseFolders.h"
 #include "foundation/MVUnit.h"
 #include "gui/kernel/Component.h"
@@ -34,7 +35,7 @@ class TClassInfo;
 
 using TBrowseSelChangedEvent = std::function<void(TObject* Sender, const std::string& NewSel)>;
 
-class TdfsBrowseDirectoryDlg : public TComponent {
+class MORVANE_API TdfsBrowseDirectoryDlg : public TComponent {
   public:
     explicit TdfsBrowseDirectoryDlg(TComponent* AOwner);
     ~TdfsBrowseDirectoryDlg() override;
@@ -73,6 +74,6 @@ class TdfsBrowseDirectoryDlg : public TComponent {
 };
 
 // The unit's bodies: registers TdfsBrowseDirectoryDlg for form files (not on the palette).
-TPackageUnit BrowseDirectoryDlgUnit();
+MORVANE_API TPackageUnit BrowseDirectoryDlgUnit();
 
 }  // namespace morvane

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "dialogs/BrowseFolders.h"
 #include "gui/itemviews/ListView.h"
 #include "gui/kernel/Forms.h"
@@ -30,7 +31,7 @@
 
 namespace morvane {
 
-struct TBrowseOptions {
+struct MORVANE_API TBrowseOptions {
     std::filesystem::path Root;   // canonical
     std::filesystem::path Start;  // canonical, inside Root
     bool ShowHidden = false;
@@ -39,7 +40,7 @@ struct TBrowseOptions {
     std::function<void(const std::string& Path)> SelChanged;
 };
 
-class TBrowseDirectoryForm : public TForm {
+class MORVANE_API TBrowseDirectoryForm : public TForm {
   public:
     TBrowseDirectoryForm(TComponent* AOwner, const std::string& Title, TBrowseOptions Options);
     ~TBrowseDirectoryForm() override;
@@ -98,6 +99,6 @@ class TBrowseDirectoryForm : public TForm {
 
 // Asks for the name of a new folder in a small modal form owned by Owner; false when
 // cancelled. The form's edit is named "NameEdit".
-bool AskFolderName(TForm& Owner, std::string& Name);
+MORVANE_API bool AskFolderName(TForm& Owner, std::string& Name);
 
 }  // namespace morvane

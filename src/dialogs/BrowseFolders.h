@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
+
 namespace morvane {
 
 // One sub-folder as the list shows it.
-struct TFolderEntry {
+struct MORVANE_API TFolderEntry {
     std::string Name;
     bool IsLink = false;     // a symlink to a folder
     std::string LinkTarget;  // what the link says, when IsLink
@@ -27,16 +29,16 @@ using TFolderLister = std::function<std::vector<TFolderEntry>(const std::filesys
 
 // The lister of the file system: entries that are folders or symlinks to folders; entries whose
 // kind cannot be told (a dangling or looping link) are left out.
-std::vector<TFolderEntry> ListFileSystemFolders(const std::filesystem::path& Folder);
+MORVANE_API std::vector<TFolderEntry> ListFileSystemFolders(const std::filesystem::path& Folder);
 
 // Names starting with "." are hidden.
-bool IsHiddenName(const std::string& Name);
+MORVANE_API bool IsHiddenName(const std::string& Name);
 
 // True when Path is Root or lies below it (both canonical).
-bool IsInsideRoot(const std::filesystem::path& Root, const std::filesystem::path& Path);
+MORVANE_API bool IsInsideRoot(const std::filesystem::path& Root, const std::filesystem::path& Path);
 
 // The outcome of resolving a path: the canonical folder, or the message why there is none.
-struct TResolvedFolder {
+struct MORVANE_API TResolvedFolder {
     std::filesystem::path Folder;
     std::string Error;  // empty when Folder is good
     bool Ok() const { return Error.empty(); }
@@ -44,11 +46,12 @@ struct TResolvedFolder {
 
 // Resolves Text (absolute, or relative to Base) to a canonical folder inside Root: a path
 // that does not exist, is not a folder or leads outside Root gives a message instead.
-TResolvedFolder ResolveFolder(const std::string& Text, const std::filesystem::path& Base,
-                              const std::filesystem::path& Root);
+MORVANE_API TResolvedFolder ResolveFolder(const std::string& Text,
+                                          const std::filesystem::path& Base,
+                                          const std::filesystem::path& Root);
 
 // The canonical form of the Root property: "/" for an empty one. Raises EInvalidOperation when
 // the folder does not exist or is not a folder.
-std::filesystem::path CanonicalRoot(const std::string& Root);
+MORVANE_API std::filesystem::path CanonicalRoot(const std::string& Root);
 
 }  // namespace morvane

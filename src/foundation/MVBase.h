@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Export.h"
 #include "foundation/MVColors.h"
 #include "foundation/MVHelper.h"
 #include "foundation/MVRegistry.h"
@@ -54,7 +55,7 @@ namespace morvane {
 using TMVBorderStyle = std::uint8_t;
 constexpr TMVBorderStyle mbsNone = 0, mbsSingle = 1, mbsDouble = 2;
 
-class TMVWinControl : public TCustomControl {
+class MORVANE_API TMVWinControl : public TCustomControl {
   public:
     explicit TMVWinControl(TComponent* AOwner);
     ~TMVWinControl() override;

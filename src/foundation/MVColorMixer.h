@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "core/Export.h"
 #include "core/Types.h"
 
 namespace morvane {
@@ -16,7 +17,7 @@ namespace morvane {
 // Ordinals 0, 1, 2 as stored in form files.
 enum TAppInterfaceStyle : std::uint8_t { aisApp, aisPseudoOffice11, aisWeb };
 
-class TColorMixer {
+class MORVANE_API TColorMixer {
   public:
     TColor GetColor_App_Box_Header_Dk() const;
     TColor GetColor_App_Box_Header_Br() const;
@@ -44,9 +45,9 @@ class TColorMixer {
 };
 
 // The process-wide mixer; never freed by callers.
-TColorMixer& ColorMixer();
+MORVANE_API TColorMixer& ColorMixer();
 
 // The contrast ratio of two colours, 1 … 21 (system colours resolved).
-double ContrastRatio(TColor A, TColor B);
+MORVANE_API double ContrastRatio(TColor A, TColor B);
 
 }  // namespace morvane

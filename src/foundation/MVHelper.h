@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Types.h"
 
 namespace morvane {
@@ -13,12 +14,12 @@ namespace morvane {
 // Per channel (red, green, blue): (c1 × (100 − P) + c2 × P) div 100, truncating toward zero;
 // the low 8 bits of each result form that channel. P = 0 gives C1, P = 100 gives C2. System
 // colours are resolved first.
-TColor MixCol(TColor C1, TColor C2, int P);
+MORVANE_API TColor MixCol(TColor C1, TColor C2, int P);
 
 // A control painted through off-screen bitmaps of its size may be at most as large as an image
 // may be (DefaultImageLimits: pixels a side and in all); larger sizes raise EInvalidArgument
 // where they are set, before any bitmap is made.
-void CheckPaintedSize(int Width, int Height);
+MORVANE_API void CheckPaintedSize(int Width, int Height);
 
 // The operating-system level the controls ask about: 5 or more answers keyboard-cue queries.
 // A current system is 6.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "gfx/Bitmap32.h"
 #include "gui/kernel/Component.h"
 
@@ -19,7 +20,7 @@ class TMVSkinList;
 // Reads a record's pieces, in the order they are asked for, from one folder (a path ending with
 // a separator, as CurAppDataDir does; file names are appended to it). Once a piece has
 // failed (missing or undecodable), every later Load returns false at once and reads nothing.
-class TMVSkinLoader {
+class MORVANE_API TMVSkinLoader {
   public:
     explicit TMVSkinLoader(std::string Folder) : FFolder(std::move(Folder)) {}
 
@@ -40,7 +41,7 @@ class TMVSkinLoader {
 // to whoever declared it; a list only refers to it. From Initialize until Free (or Reset) the
 // record owns its pieces. A record destroyed while on a list takes itself off the list, so no
 // list holds a dangling entry; for the same reason a record is neither copied nor moved.
-class TMVSkinRecord {
+class MORVANE_API TMVSkinRecord {
   public:
     TMVSkinRecord() = default;
     explicit TMVSkinRecord(std::string AStyleName) : StyleName(std::move(AStyleName)) {}
@@ -82,7 +83,7 @@ class TMVSkinRecord {
 
 // The records of a unit, in the order they were added; the list never owns them. A list
 // destroyed before its records lets them go unlisted.
-class TMVSkinList {
+class MORVANE_API TMVSkinList {
   public:
     TMVSkinList() = default;
     TMVSkinList(const TMVSkinList&) = delete;
@@ -132,13 +133,14 @@ using TMVNineSlice = std::array<const TBitmap32*, NineSliceCount>;
 // column at R.Right − the top-right width); within a column the edge spans the rows between
 // that column's corners, as wide as the edge piece itself (the centre as wide as the middle
 // column). Rectangles come out empty or inverted when R is smaller than its corners.
-std::array<TRect, NineSliceCount> NineSliceRects(const TMVNineSlice& Pieces, const TRect& R);
+MORVANE_API std::array<TRect, NineSliceCount> NineSliceRects(const TMVNineSlice& Pieces,
+                                                             const TRect& R);
 
 // Draws a frame over R in piece order: corners unscaled, the edges stretched along their
 // side, the centre both ways, each piece by its own draw mode, master alpha and stretch
 // filter. An empty or inverted rectangle draws nothing; a piece that blends at master alpha 0
 // is skipped, since it would leave Target as it is.
-void DrawNineSlice(TBitmap32& Target, const TRect& R, const TMVNineSlice& Pieces);
+MORVANE_API void DrawNineSlice(TBitmap32& Target, const TRect& R, const TMVNineSlice& Pieces);
 
 // --- File names -------------------------------------------------------------------------------
 
@@ -150,8 +152,8 @@ void DrawNineSlice(TBitmap32& Target, const TRect& R, const TMVNineSlice& Pieces
 // several do). A relative name that would leave Folder through `..` is refused like a missing
 // file: the result is empty, as it is for an empty name. A relative name that matches nothing
 // gives Folder + the name with `/` separators, which then fails to load as a missing file.
-std::string ResolveSkinFileName(const std::string& Folder, const std::string& FileName);
+MORVANE_API std::string ResolveSkinFileName(const std::string& Folder, const std::string& FileName);
 // The same inside the application-data directory (CurAppDataDir).
-std::string ResolveSkinFileName(const std::string& FileName);
+MORVANE_API std::string ResolveSkinFileName(const std::string& FileName);
 
 }  // namespace morvane

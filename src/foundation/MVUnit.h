@@ -12,9 +12,11 @@
 #include <functional>
 #include <string>
 
+#include "core/Export.h"
+
 namespace morvane {
 
-struct TPackageUnit {
+struct MORVANE_API TPackageUnit {
     std::string Name;
     std::function<void()> Startup;   // the unit's initialisation
     std::function<void()> Shutdown;  // its finalisation

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gfx/Color32.h"
 
@@ -24,8 +25,8 @@ enum TDrawMode { dmOpaque, dmBlend };
 // In the bitmap library's ordinal order: sfLanczos is 5.
 enum TStretchFilter { sfNearest, sfDraft, sfLinear, sfCosine, sfSpline, sfLanczos, sfMitchell };
 
-class TBitmap32 {
-public:
+class MORVANE_API TBitmap32 {
+  public:
     TBitmap32();
     TBitmap32(int width, int height);
     ~TBitmap32();

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gfx/Color32.h"
 #include "gfx/Font.h"
@@ -32,8 +33,8 @@ enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psIns
 // pmCopy draws the pen colour; pmXor inverts what is there by the pen colour; pmNot inverts it.
 enum TPenMode { pmCopy, pmXor, pmNot, pmMerge, pmMask };
 
-class TPen : public TPersistent {
-public:
+class MORVANE_API TPen : public TPersistent {
+  public:
     void Assign(const TPersistent& source) override;
     TColor Color() const { return FColor; }
     void SetColor(TColor c);
@@ -55,8 +56,8 @@ private:
 
 enum TBrushStyle { bsSolid, bsClear };
 
-class TBrush : public TPersistent {
-public:
+class MORVANE_API TBrush : public TPersistent {
+  public:
     void Assign(const TPersistent& source) override;
     TColor Color() const { return FColor; }
     void SetColor(TColor c);  // also makes a clear brush solid, as the classic platform does
@@ -70,8 +71,8 @@ private:
     TBrushStyle FStyle = bsSolid;
 };
 
-class TCanvas : public TPersistent {
-public:
+class MORVANE_API TCanvas : public TPersistent {
+  public:
     TCanvas();
     explicit TCanvas(TBitmap32& target);  // the whole bitmap, origin (0, 0)
     ~TCanvas() override;
@@ -176,24 +177,24 @@ private:
 using HDC = TCanvas*;
 // What the clip functions return: the kind of clip region left, or RGN_ERROR.
 constexpr int RGN_ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3;
-int SetBkMode(HDC dc, int mode);  // returns the previous mode
-TColor SetTextColor(HDC dc, TColor color);
-int FillRect(HDC dc, const TRect& r, TColor brushColor);
-int FrameRect(HDC dc, const TRect& r, TColor brushColor);
-bool DrawEdge(HDC dc, TRect& r, unsigned edge, unsigned flags);
-bool DrawFocusRect(HDC dc, const TRect& r);
-int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
-int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
-bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
-            unsigned rop);
-bool RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
+MORVANE_API int SetBkMode(HDC dc, int mode);  // returns the previous mode
+MORVANE_API TColor SetTextColor(HDC dc, TColor color);
+MORVANE_API int FillRect(HDC dc, const TRect& r, TColor brushColor);
+MORVANE_API int FrameRect(HDC dc, const TRect& r, TColor brushColor);
+MORVANE_API bool DrawEdge(HDC dc, TRect& r, unsigned edge, unsigned flags);
+MORVANE_API bool DrawFocusRect(HDC dc, const TRect& r);
+MORVANE_API int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
+MORVANE_API int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+MORVANE_API bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
+                        unsigned rop);
+MORVANE_API bool RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
 // Text free functions (CanvasText.cpp).
-int DrawText(HDC dc, std::string_view text, TRect& r, unsigned format);
-bool TextOut(HDC dc, int x, int y, std::string_view text);
-bool GetTextExtentPoint32(HDC dc, std::string_view text, TSize& size);
+MORVANE_API int DrawText(HDC dc, std::string_view text, TRect& r, unsigned format);
+MORVANE_API bool TextOut(HDC dc, int x, int y, std::string_view text);
+MORVANE_API bool GetTextExtentPoint32(HDC dc, std::string_view text, TSize& size);
 // How many leading characters (code points) of text fit into maxExtent; the extent of the whole
 // text goes to size, and each character's end position to dx when given.
-bool GetTextExtentExPoint(HDC dc, std::string_view text, int maxExtent, int* fit, int* dx,
-                          TSize& size);
+MORVANE_API bool GetTextExtentExPoint(HDC dc, std::string_view text, int maxExtent, int* fit,
+                                      int* dx, TSize& size);
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/Export.h"
 #include "core/Types.h"
 
 namespace morvane {
@@ -20,7 +21,7 @@ constexpr TColor32 Color32(int r, int g, int b, int a = 255) {
            TColor32(b & 0xFF);
 }
 // An opaque pixel of a TColor; system colours are resolved through the installed resolver.
-TColor32 Color32(TColor c);
+MORVANE_API TColor32 Color32(TColor c);
 // The TColor of a pixel (alpha dropped).
 constexpr TColor WinColor(TColor32 c) {
     return RGB(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF));
@@ -35,10 +36,11 @@ constexpr TColor32 SetAlpha(TColor32 c, int a) { return (c & 0x00FFFFFFu) | (TCo
 // System colours: the GUI layer installs a resolver that reads the screen's current colours;
 // until then a built-in table of the classic defaults answers. Index is the COLOR_… number.
 using TSysColorResolver = TColor (*)(int index);
-void SetSysColorResolver(TSysColorResolver resolver);  // nullptr restores the default table
-TColor DefaultSysColor(int index);
+// nullptr restores the default table.
+MORVANE_API void SetSysColorResolver(TSysColorResolver resolver);
+MORVANE_API TColor DefaultSysColor(int index);
 // A TColor with any system colour replaced by its RGB value (clNone and clDefault pass through).
-TColor ResolveColor(TColor c);
+MORVANE_API TColor ResolveColor(TColor c);
 
 constexpr int Div255(int t) { return (t + 127) / 255; }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "core/Set.h"
 #include "core/Types.h"
 
@@ -19,8 +20,8 @@ enum TFontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased
 constexpr int DEFAULT_CHARSET = 1;
 constexpr int kScreenPixelsPerInch = 96;
 
-class TFont : public TPersistent {
-public:
+class MORVANE_API TFont : public TPersistent {
+  public:
     TFont();
     ~TFont() override;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Images.h"
@@ -23,7 +24,7 @@ namespace morvane {
 class TCanvas;
 class TStream;
 
-class TGraphic : public TPersistent {
+class MORVANE_API TGraphic : public TPersistent {
   public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
@@ -69,13 +70,13 @@ enum TPictureBlend {
 };
 // Draws Pixels into Dest (canvas coordinates) within the canvas's clip region, scaled with the
 // pixels' stretch filter when the sizes differ. The drawing step every picture shares.
-void DrawPicturePixels(TCanvas& Canvas, const TRect& Dest, const TBitmap32& Pixels,
-                       TPictureBlend Blend, TColor32 Key = 0);
+MORVANE_API void DrawPicturePixels(TCanvas& Canvas, const TRect& Dest, const TBitmap32& Pixels,
+                                   TPictureBlend Blend, TColor32 Key = 0);
 // The error a failed load of FileName raises, with the reason Error gave.
-EInvalidGraphic InvalidGraphicFile(const std::string& FileName, const Exception& Error);
+MORVANE_API EInvalidGraphic InvalidGraphicFile(const std::string& FileName, const Exception& Error);
 
 // A PNG picture: straight-alpha pixels, drawn blended by their alpha.
-class TPNGImage : public TGraphic {
+class MORVANE_API TPNGImage : public TGraphic {
   public:
     TPNGImage();
     ~TPNGImage() override;
@@ -101,14 +102,14 @@ class TPNGImage : public TGraphic {
 
 // Copies the PNG's pixels with their alpha into Bitmap, which then draws by blending
 // (dmBlend). Bitmap's stretch filter, master alpha and font are kept.
-void ConvertPNGImageToAlphaBitmap32(const TPNGImage& Png, TBitmap32& Bitmap);
+MORVANE_API void ConvertPNGImageToAlphaBitmap32(const TPNGImage& Png, TBitmap32& Bitmap);
 
 // jf8Bit reduces the decoded colours to DefaultPalette256 (see Palette.h).
 enum TJPEGPixelFormat { jf24Bit, jf8Bit };
 
 // A JPEG picture: decoded when loaded, drawn opaque. It keeps the file's bytes and writes them
 // back unchanged.
-class TJPEGImage : public TGraphic {
+class MORVANE_API TJPEGImage : public TGraphic {
   public:
     TJPEGImage();
     ~TJPEGImage() override;
@@ -143,7 +144,7 @@ enum TPixelFormat { pfDevice, pf24bit, pf32bit };
 enum TTransparentMode { tmAuto, tmFixed };
 
 // The GUI bitmap: pixels with a canvas to draw on.
-class TBitmap : public TGraphic {
+class MORVANE_API TBitmap : public TGraphic {
   public:
     TBitmap();
     TBitmap(int Width, int Height);
@@ -188,7 +189,7 @@ class TBitmap : public TGraphic {
 };
 
 // Holds one picture of any kind, or none.
-class TPicture : public TPersistent {
+class MORVANE_API TPicture : public TPersistent {
   public:
     TPicture();
     ~TPicture() override;

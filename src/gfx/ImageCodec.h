@@ -9,6 +9,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "core/Export.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -41,13 +43,14 @@ typedef struct mv_buffer {
     size_t capacity;
 } mv_buffer;
 
-void mv_buffer_free(mv_buffer* buffer);
+MORVANE_API void mv_buffer_free(mv_buffer* buffer);
 /* Appends size bytes; 0 when out of memory (the buffer is then unchanged). */
-int mv_buffer_append(mv_buffer* buffer, const void* data, size_t size);
+MORVANE_API int mv_buffer_append(mv_buffer* buffer, const void* data, size_t size);
 
 /* MV_OK when a width x height image fits the limits, else MV_ERR_LIMIT with the reason in
  * message (MV_MESSAGE_SIZE bytes). */
-mv_status mv_check_size(const mv_limits* limits, uint32_t width, uint32_t height, char* message);
+MORVANE_API mv_status mv_check_size(const mv_limits* limits, uint32_t width, uint32_t height,
+                                    char* message);
 
 #ifdef __cplusplus
 }

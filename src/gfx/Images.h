@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/SysUtils.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Color32.h"
@@ -21,13 +22,13 @@ namespace morvane {
 class TStream;
 
 // Image data that cannot be decoded or encoded; the message says why.
-class EInvalidGraphic : public Exception {
+class MORVANE_API EInvalidGraphic : public Exception {
   public:
     using Exception::Exception;
 };
 
 // What the decoders accept. Sizes are checked from the header, before pixel memory is allocated.
-struct TImageLimits {
+struct MORVANE_API TImageLimits {
     int MaxSide = 16384;                         // pixels a side
     std::int64_t MaxPixels = 64LL << 20;         // width × height (64 megapixels)
     std::int64_t MaxChunkBytes = 1 << 20;        // PNG: data bytes of one ancillary chunk
@@ -40,34 +41,34 @@ struct TImageLimits {
 // MaxChunkBytes and MaxChunks may be 0 (no ancillary data accepted); the others must be
 // positive, or SetDefaultImageLimits (and any decoder given such limits) raises
 // EInvalidArgument.
-TImageLimits DefaultImageLimits();
-void SetDefaultImageLimits(const TImageLimits& Limits);
+MORVANE_API TImageLimits DefaultImageLimits();
+MORVANE_API void SetDefaultImageLimits(const TImageLimits& Limits);
 
 enum TImageFormat { ifUnknown, ifPNG, ifJPEG };
 // The format by the content's signature (never by a file name): PNG's eight-byte signature, or
 // JPEG's start-of-image marker followed by another marker.
-TImageFormat DetectImageFormat(std::span<const std::uint8_t> Data);
+MORVANE_API TImageFormat DetectImageFormat(std::span<const std::uint8_t> Data);
 
 // Decoders: a new bitmap of the picture's size, draw mode dmBlend for PNG and dmOpaque for
 // JPEG. Damaged, truncated, oversized or foreign data raises EInvalidGraphic with the reason.
-std::unique_ptr<TBitmap32> DecodePNG(std::span<const std::uint8_t> Data,
-                                     const TImageLimits& Limits = DefaultImageLimits());
-std::unique_ptr<TBitmap32> DecodeJPEG(std::span<const std::uint8_t> Data,
-                                      const TImageLimits& Limits = DefaultImageLimits());
+MORVANE_API std::unique_ptr<TBitmap32> DecodePNG(std::span<const std::uint8_t> Data,
+                                                 const TImageLimits& Limits = DefaultImageLimits());
+MORVANE_API std::unique_ptr<TBitmap32> DecodeJPEG(
+    std::span<const std::uint8_t> Data, const TImageLimits& Limits = DefaultImageLimits());
 // PNG or JPEG, chosen by DetectImageFormat; anything else raises EInvalidGraphic.
-std::unique_ptr<TBitmap32> DecodeImage(std::span<const std::uint8_t> Data,
-                                       const TImageLimits& Limits = DefaultImageLimits());
+MORVANE_API std::unique_ptr<TBitmap32> DecodeImage(
+    std::span<const std::uint8_t> Data, const TImageLimits& Limits = DefaultImageLimits());
 
 // The skin loader: decodes the PNG file at Path into Bitmap (its size and per-pixel alpha) and
 // sets the bitmap's draw mode to dmBlend. True when the file was found and decoded. It never
 // raises: on any failure it returns False and Bitmap is untouched. Flags is reserved (0).
-bool LoadBitmap32FromPNG(const std::string& Path, TBitmap32& Bitmap, int Flags = 0);
+MORVANE_API bool LoadBitmap32FromPNG(const std::string& Path, TBitmap32& Bitmap, int Flags = 0);
 // The same for PNG data in memory.
-bool LoadBitmap32FromPNGData(std::span<const std::uint8_t> Data, TBitmap32& Bitmap);
+MORVANE_API bool LoadBitmap32FromPNGData(std::span<const std::uint8_t> Data, TBitmap32& Bitmap);
 
 // Gives Dest the size and pixels of Source; Dest's draw mode, master alpha, stretch filter and
 // font stay as they were (unlike TBitmap32::Assign).
-void CopyPixels(const TBitmap32& Source, TBitmap32& Dest);
+MORVANE_API void CopyPixels(const TBitmap32& Source, TBitmap32& Dest);
 
 // PNG writing. The palette formats hold 16 (4-bit) or 256 (8-bit) colours, alpha included:
 // with an empty Palette one is built from the pixels' distinct colours; with a given Palette
@@ -76,16 +77,18 @@ void CopyPixels(const TBitmap32& Source, TBitmap32& Dest);
 // EInvalidGraphic.
 enum TPNGFormat { pngRGBA32, pngRGB24, pngPalette4, pngPalette8 };
 
-struct TPNGSaveOptions {
+struct MORVANE_API TPNGSaveOptions {
     TPNGFormat Format = pngRGBA32;
     std::vector<TColor32> Palette;
     int CompressionLevel = 6;  // zlib, 0 to 9
 };
 
-std::vector<std::uint8_t> EncodePNG(const TBitmap32& Bitmap, const TPNGSaveOptions& Options = {});
+MORVANE_API std::vector<std::uint8_t> EncodePNG(const TBitmap32& Bitmap,
+                                                const TPNGSaveOptions& Options = {});
 // Writes the encoded file; a failure to encode leaves the stream or file untouched.
-void SavePNG(const TBitmap32& Bitmap, TStream& Stream, const TPNGSaveOptions& Options = {});
-void SavePNG(const TBitmap32& Bitmap, const std::string& FileName,
-             const TPNGSaveOptions& Options = {});
+MORVANE_API void SavePNG(const TBitmap32& Bitmap, TStream& Stream,
+                         const TPNGSaveOptions& Options = {});
+MORVANE_API void SavePNG(const TBitmap32& Bitmap, const std::string& FileName,
+                         const TPNGSaveOptions& Options = {});
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/Export.h"
 #include "gfx/Color32.h"
 
 namespace morvane {
@@ -31,16 +32,17 @@ constexpr unsigned DivideByAlpha(unsigned t, unsigned ra) {
 }
 
 // Sets count pixels to c.
-void FillPixels(TColor32* dst, std::size_t count, TColor32 c);
+MORVANE_API void FillPixels(TColor32* dst, std::size_t count, TColor32 c);
 
 // dst[i] = MergeReg(ScaleAlpha(src[i], master), dst[i]) for master in 0..255.
-void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned master);
+MORVANE_API void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned master);
 
 // dst[i] = MergeReg(c, dst[i]).
-void MergeColor(TColor32* dst, std::size_t count, TColor32 c);
+MORVANE_API void MergeColor(TColor32* dst, std::size_t count, TColor32 c);
 
 // The SSE2 kernels that MergeRow and MergeColor fall back to on a processor without AVX2.
-void MergeRowBaseline(TColor32* dst, const TColor32* src, std::size_t count, unsigned master);
-void MergeColorBaseline(TColor32* dst, std::size_t count, TColor32 c);
+MORVANE_API void MergeRowBaseline(TColor32* dst, const TColor32* src, std::size_t count,
+                                  unsigned master);
+MORVANE_API void MergeColorBaseline(TColor32* dst, std::size_t count, TColor32 c);
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 #ifndef MORVANE_GFX_PNGCODEC_H
 #define MORVANE_GFX_PNGCODEC_H
 
+#include "core/Export.h"
 #include "gfx/ImageCodec.h"
 
 #ifdef __cplusplus
@@ -17,21 +18,21 @@ typedef struct mv_png_decoder mv_png_decoder;
 /* Reads the signature and header of the PNG in data[0, size) and checks them against limits.
  * *decoder receives a decoder also on failure (for its message); it is NULL only when no memory
  * was left for it. The data must stay valid until mv_png_close. */
-mv_status mv_png_open(const uint8_t* data, size_t size, const mv_limits* limits,
-                      mv_png_decoder** decoder);
-uint32_t mv_png_width(const mv_png_decoder* decoder);
-uint32_t mv_png_height(const mv_png_decoder* decoder);
+MORVANE_API mv_status mv_png_open(const uint8_t* data, size_t size, const mv_limits* limits,
+                                  mv_png_decoder** decoder);
+MORVANE_API uint32_t mv_png_width(const mv_png_decoder* decoder);
+MORVANE_API uint32_t mv_png_height(const mv_png_decoder* decoder);
 /* Non-zero when the image carries alpha (an alpha channel or a tRNS chunk). */
-int mv_png_has_alpha(const mv_png_decoder* decoder);
+MORVANE_API int mv_png_has_alpha(const mv_png_decoder* decoder);
 /* Decodes every pixel (any colour type, bit depth and interlacing) into pixels, whose rows are
  * stride words apart and at least width words long. Call once, after a successful open. */
-mv_status mv_png_decode(mv_png_decoder* decoder, uint32_t* pixels, size_t stride);
+MORVANE_API mv_status mv_png_decode(mv_png_decoder* decoder, uint32_t* pixels, size_t stride);
 /* The bytes of the data handed to libpng so far: the image data stops at the end of the image,
  * what follows it is only walked for its chunk structure and CRCs. */
-size_t mv_png_bytes_read(const mv_png_decoder* decoder);
+MORVANE_API size_t mv_png_bytes_read(const mv_png_decoder* decoder);
 /* The reason of the last failure ("" after success); valid until mv_png_close. */
-const char* mv_png_message(const mv_png_decoder* decoder);
-void mv_png_close(mv_png_decoder* decoder);
+MORVANE_API const char* mv_png_message(const mv_png_decoder* decoder);
+MORVANE_API void mv_png_close(mv_png_decoder* decoder);
 
 typedef enum mv_png_format {
     MV_PNG_RGBA,   /* 8-bit RGB with alpha, from pixels */
@@ -53,7 +54,7 @@ typedef struct mv_png_image {
 
 /* Encodes image into out (which must be empty, all zero). message (MV_MESSAGE_SIZE bytes) gets
  * the reason on failure; out is then left empty. */
-mv_status mv_png_encode(const mv_png_image* image, mv_buffer* out, char* message);
+MORVANE_API mv_status mv_png_encode(const mv_png_image* image, mv_buffer* out, char* message);
 
 #ifdef __cplusplus
 }

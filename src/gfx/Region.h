@@ -3,12 +3,13 @@
 
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Types.h"
 
 namespace morvane {
 
-class TRegion {
-public:
+class MORVANE_API TRegion {
+  public:
     TRegion() = default;
     explicit TRegion(const TRect& r);
 

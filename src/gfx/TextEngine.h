@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gfx/Color32.h"
 
@@ -27,7 +28,7 @@ using TFontHandle = const TResolvedFont*;
 // The metrics of a resolved font, in whole pixels. Ascent and descent are the face's Windows
 // ascent and descent scaled to the em height and rounded; the text cell is Height pixels high
 // with the baseline Ascent pixels below its top.
-struct TTextMetrics {
+struct MORVANE_API TTextMetrics {
     int EmHeight = 0;
     int Ascent = 0;
     int Descent = 0;
@@ -43,7 +44,7 @@ struct TTextMetrics {
 
 // What the engine chose for a font: the face file, its family and whether bold and italic come
 // from the face itself or are synthesised.
-struct TFontFaceInfo {
+struct MORVANE_API TFontFaceInfo {
     std::string FileName;
     int FaceIndex = 0;
     std::string FamilyName;
@@ -58,7 +59,7 @@ enum TTextCompose { tcBlend, tcOpaque };
 // Anti-aliased coverage, or the monochrome rendering where a pixel is fully on or off.
 enum TTextRendering { trAntialiased, trMonochrome };
 
-struct TTextDrawOptions {
+struct MORVANE_API TTextDrawOptions {
     TColor32 Colour = clBlack32;
     TTextCompose Compose = tcBlend;
     TTextRendering Rendering = trAntialiased;
@@ -71,23 +72,24 @@ struct TTextDrawOptions {
 
 namespace TextEngine {
 
-TFontHandle Resolve(const TFont& font);
-const TTextMetrics& Metrics(TFontHandle font);
-TFontFaceInfo FaceInfo(TFontHandle font);
+MORVANE_API TFontHandle Resolve(const TFont& font);
+MORVANE_API const TTextMetrics& Metrics(TFontHandle font);
+MORVANE_API TFontFaceInfo FaceInfo(TFontHandle font);
 
 // Advance of one code point in whole pixels (kerning is not applied).
-int Advance(TFontHandle font, char32_t c);
+MORVANE_API int Advance(TFontHandle font, char32_t c);
 // Width is the sum of the advances of the code points; height is the font's text height.
-TSize Extent(TFontHandle font, std::string_view text);
+MORVANE_API TSize Extent(TFontHandle font, std::string_view text);
 // The number of leading code points whose advances fit into maxExtent; the end position of
 // every code point goes to ends when given (one entry per code point of the whole text).
-int Fit(TFontHandle font, std::string_view text, int maxExtent, std::vector<int>* ends = nullptr);
+MORVANE_API int Fit(TFontHandle font, std::string_view text, int maxExtent,
+                    std::vector<int>* ends = nullptr);
 
 // Draws one line of text with the top-left of its text cell at origin (target coordinates),
 // rotated by the font's orientation about that point, underlined and struck out as the font's
 // style says, and clipped to clip and to the target.
-void Draw(TBitmap32& target, const TRegion& clip, TPoint origin, const TFont& font,
-          std::string_view text, const TTextDrawOptions& options);
+MORVANE_API void Draw(TBitmap32& target, const TRegion& clip, TPoint origin, const TFont& font,
+                      std::string_view text, const TTextDrawOptions& options);
 
 }  // namespace TextEngine
 

@@ -6,17 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Export.h"
 #include "gfx/TextEngine.h"
 
 namespace morvane {
 
-struct TTextLine {
+struct MORVANE_API TTextLine {
     std::string Text;  // what is drawn, marks removed
     int Width = 0;
     int Mark = -1;  // the code point whose accelerator underline is drawn, -1 for none
 };
 
-struct TTextLayout {
+struct MORVANE_API TTextLayout {
     std::vector<TTextLine> Lines;
     int Width = 0;  // of the widest line
 };
@@ -26,6 +27,7 @@ struct TTextLayout {
 // spaces to maxWidth; a word longer than a line is cut where it no longer fits),
 // DT_END_ELLIPSIS and DT_PATH_ELLIPSIS (a line wider than maxWidth is shortened with "...";
 // not applied with DT_CALCRECT, which measures the text as it is).
-TTextLayout LayoutText(TFontHandle font, std::string_view text, int maxWidth, unsigned format);
+MORVANE_API TTextLayout LayoutText(TFontHandle font, std::string_view text, int maxWidth,
+                                   unsigned format);
 
 }  // namespace morvane

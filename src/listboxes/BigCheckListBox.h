@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "foundation/MVHelper.h"
 #include "foundation/MVUnit.h"
 #include "gui/itemviews/ListBox.h"
@@ -41,7 +42,7 @@ namespace morvane {
 class TBitmap32;
 struct TBCTextMeasure;
 
-struct TBCItemData {
+struct MORVANE_API TBCItemData {
     bool Checked = false;
     bool Enabled = true;
     bool CheckboxVisible = true;
@@ -50,14 +51,14 @@ struct TBCItemData {
 
 using TBCChangeEvent = std::function<void(TObject* Sender, int Index)>;
 
-class TAvgEntry {
+class MORVANE_API TAvgEntry {
   public:
     int Value = 0;
     int Count = 0;
 };
 
 // Counts values and finds a typical one: no more than a quarter of the values lie above it.
-class TAverage {
+class MORVANE_API TAverage {
   public:
     void Add(int Value);
     void Clear() { FEntries.clear(); }
@@ -68,7 +69,7 @@ class TAverage {
     std::vector<TAvgEntry> FEntries;  // in the order each value was first added
 };
 
-class TBigCheckListBox : public TCustomListBox {
+class MORVANE_API TBigCheckListBox : public TCustomListBox {
   public:
     explicit TBigCheckListBox(TComponent* AOwner);
     ~TBigCheckListBox() override;
@@ -251,6 +252,6 @@ class TBigCheckListBox : public TCustomListBox {
 
 // The unit's bodies: registers TBigCheckListBox on "Morvane"; start-up and shutdown create
 // nothing.
-TPackageUnit BigCheckListBoxUnit();
+MORVANE_API TPackageUnit BigCheckListBoxUnit();
 
 }  // namespace morvane

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
 #include "gui/itemviews/ListBox.h"
@@ -34,7 +35,7 @@ namespace morvane {
 
 using TChangeSelectionEvent = std::function<void(int NewSelection)>;
 
-class TIconListBox : public TCustomListBox {
+class MORVANE_API TIconListBox : public TCustomListBox {
   public:
     explicit TIconListBox(TComponent* AOwner);
     ~TIconListBox() override;
@@ -90,6 +91,6 @@ class TIconListBox : public TCustomListBox {
 
 // The unit's bodies: puts TIconListBox on the "Morvane" page; start-up and shutdown create
 // nothing.
-TPackageUnit IconListBoxUnit();
+MORVANE_API TPackageUnit IconListBoxUnit();
 
 }  // namespace morvane

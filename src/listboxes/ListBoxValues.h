@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "core/Export.h"
+
 namespace morvane {
 
-inline std::string SepChar = "\u00B0";
-inline int ItemSpacing = 5;
-inline int MidIconSpacing = 4;
+MORVANE_API inline std::string SepChar = "\u00B0";
+MORVANE_API inline int ItemSpacing = 5;
+MORVANE_API inline int MidIconSpacing = 4;
 
 }  // namespace morvane

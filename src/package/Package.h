@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 
 namespace morvane {
 
-class TPackage {
+class MORVANE_API TPackage {
   public:
     // UnitOrder names every unit of the package in start-up order.
     TPackage(std::string Name, std::vector<std::string> UnitOrder);

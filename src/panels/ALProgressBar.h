@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVBase.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Bitmap32.h"
@@ -44,10 +45,10 @@ enum TProgressDirection : std::uint8_t {
 };
 enum TBarColorStyle : std::uint8_t { cs1Color, cs2Colors, cs3Colors };
 
-const TEnumNames& EnumNamesOf(TProgressDirection);
-const TEnumNames& EnumNamesOf(TBarColorStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TProgressDirection);
+MORVANE_API const TEnumNames& EnumNamesOf(TBarColorStyle);
 
-class TALProgressBar : public TMVWinControl {
+class MORVANE_API TALProgressBar : public TMVWinControl {
   public:
     explicit TALProgressBar(TComponent* AOwner);
     ~TALProgressBar() override;
@@ -167,6 +168,6 @@ class TALProgressBar : public TMVWinControl {
 
 // The unit for the package: registers TALProgressBar on "Morvane"; it has no start-up or
 // shutdown body, having no state of its own.
-TPackageUnit ALProgressBarUnit();
+MORVANE_API TPackageUnit ALProgressBarUnit();
 
 }  // namespace morvane

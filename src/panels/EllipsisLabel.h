@@ -8,15 +8,16 @@
 
 #include <cstdint>
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 
 enum TEllipsisStyle : std::uint8_t { etNone, etEndEllipsis, etPathEllipsis };
-const TEnumNames& EnumNamesOf(TEllipsisStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TEllipsisStyle);
 
-class TEllipsisLabel : public TLabel {
+class MORVANE_API TEllipsisLabel : public TLabel {
   public:
     explicit TEllipsisLabel(TComponent* AOwner);
 
@@ -38,6 +39,6 @@ class TEllipsisLabel : public TLabel {
 
 // The unit's bodies: registers TEllipsisLabel on "Morvane"; start-up and shutdown create
 // nothing.
-TPackageUnit EllipsisLabelUnit();
+MORVANE_API TPackageUnit EllipsisLabelUnit();
 
 }  // namespace morvane

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVBase.h"
 #include "foundation/MVColorMixer.h"
 #include "foundation/MVUnit.h"
@@ -36,7 +37,7 @@ namespace morvane {
 
 class TNonThemedSpeedButton;
 
-class TFolderBar : public TCustomControl {
+class MORVANE_API TFolderBar : public TCustomControl {
   public:
     explicit TFolderBar(TComponent* AOwner);
     ~TFolderBar() override;
@@ -131,9 +132,9 @@ class TFolderBar : public TCustomControl {
 };
 
 // A cross of the given colour on transparent pixels, the close button's glyph.
-void CloseGlyph(TColor Color, TBitmap32& Glyph);
+MORVANE_API void CloseGlyph(TColor Color, TBitmap32& Glyph);
 
 // The unit's bodies: registers TFolderBar on "Morvane"; start-up and shutdown create nothing.
-TPackageUnit FolderBarUnit();
+MORVANE_API TPackageUnit FolderBarUnit();
 
 }  // namespace morvane

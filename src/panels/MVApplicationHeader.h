@@ -21,13 +21,14 @@
 #include <memory>
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVBase.h"
 #include "foundation/MVUnit.h"
 #include "gui/widgets/ExtCtrls.h"
 
 namespace morvane {
 
-class TMVApplicationHeader : public TMVWinControl {
+class MORVANE_API TMVApplicationHeader : public TMVWinControl {
   public:
     explicit TMVApplicationHeader(TComponent* AOwner);
     ~TMVApplicationHeader() override;
@@ -70,6 +71,6 @@ class TMVApplicationHeader : public TMVWinControl {
 
 // The unit's bodies: registers TMVApplicationHeader on "Morvane"; start-up and shutdown create
 // nothing.
-TPackageUnit MVApplicationHeaderUnit();
+MORVANE_API TPackageUnit MVApplicationHeaderUnit();
 
 }  // namespace morvane

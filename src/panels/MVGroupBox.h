@@ -20,6 +20,7 @@
 
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVBase.h"
 #include "foundation/MVColorMixer.h"
 #include "foundation/MVUnit.h"
@@ -29,7 +30,7 @@ namespace morvane {
 
 class TFolderBar;
 
-class TMVGroupBox : public TMVWinControl {
+class MORVANE_API TMVGroupBox : public TMVWinControl {
   public:
     explicit TMVGroupBox(TComponent* AOwner);
     ~TMVGroupBox() override;
@@ -88,6 +89,6 @@ class TMVGroupBox : public TMVWinControl {
 };
 
 // The unit's bodies: registers TMVGroupBox on "Morvane"; start-up and shutdown create nothing.
-TPackageUnit MVGroupBoxUnit();
+MORVANE_API TPackageUnit MVGroupBoxUnit();
 
 }  // namespace morvane

@@ -26,13 +26,14 @@
 #include <optional>
 #include <string>
 
+#include "core/Export.h"
 #include "core/Streams.h"
 #include "foundation/MVBase.h"
 #include "foundation/MVUnit.h"
 
 namespace morvane {
 
-class TMVPNGImage : public TMVWinControl {
+class MORVANE_API TMVPNGImage : public TMVWinControl {
   public:
     explicit TMVPNGImage(TComponent* AOwner);
     ~TMVPNGImage() override;
@@ -87,6 +88,6 @@ class TMVPNGImage : public TMVWinControl {
 
 // The unit's bodies: registers TMVPNGImage for form files (not on the palette); start-up and
 // shutdown create nothing.
-TPackageUnit MVPNGImageUnit();
+MORVANE_API TPackageUnit MVPNGImageUnit();
 
 }  // namespace morvane

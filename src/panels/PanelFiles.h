@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/Export.h"
+
 namespace morvane {
 
 class TBitmap32;
@@ -11,9 +13,9 @@ class TBitmap32;
 // Loads the PNG file Name (found by ResolveSkinFileName, foundation/MVSkinKit.h) into Logo with its
 // alpha channel; Logo then draws by blending. An empty Name empties Logo. False, with Logo
 // untouched, when the file cannot be read or decoded.
-bool LoadPanelLogo(const std::string& Name, TBitmap32& Logo);
+MORVANE_API bool LoadPanelLogo(const std::string& Name, TBitmap32& Logo);
 
 // "Missing images in directory "<CurAppDataDir()>"!"
-std::string MissingImagesMessage();
+MORVANE_API std::string MissingImagesMessage();
 
 }  // namespace morvane

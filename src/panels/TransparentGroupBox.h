@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Canvas.h"
 #include "gui/kernel/Controls.h"
@@ -18,7 +19,7 @@
 
 namespace morvane {
 
-class TTransparentGroupBox : public TGraphicControl {
+class MORVANE_API TTransparentGroupBox : public TGraphicControl {
   public:
     explicit TTransparentGroupBox(TComponent* AOwner);
     ~TTransparentGroupBox() override;
@@ -57,6 +58,6 @@ class TTransparentGroupBox : public TGraphicControl {
 
 // The unit's bodies: registers TTransparentGroupBox on "Morvane"; start-up and shutdown create
 // nothing.
-TPackageUnit TransparentGroupBoxUnit();
+MORVANE_API TPackageUnit TransparentGroupBoxUnit();
 
 }  // namespace morvane

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVBase.h"
 #include "foundation/MVUnit.h"
 #include "gfx/Canvas.h"
@@ -23,7 +24,7 @@
 
 namespace morvane {
 
-class TWizardHeader : public TMVWinControl {
+class MORVANE_API TWizardHeader : public TMVWinControl {
   public:
     explicit TWizardHeader(TComponent* AOwner);
     ~TWizardHeader() override;
@@ -79,6 +80,6 @@ class TWizardHeader : public TMVWinControl {
 
 // The unit's bodies: registers TWizardHeader on "Morvane"; start-up and shutdown create
 // nothing.
-TPackageUnit WizardHeaderUnit();
+MORVANE_API TPackageUnit WizardHeaderUnit();
 
 }  // namespace morvane

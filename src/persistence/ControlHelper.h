@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gui/kernel/Controls.h"
 
@@ -22,11 +23,11 @@ namespace morvane {
 class TPageControl;
 
 // Whether visual themes were on when the unit first started (not updated later).
-bool ThemesEnabled();
+MORVANE_API bool ThemesEnabled();
 
-void SetControlStatus(TControl& Control, bool Enabled, const std::string& Text);
-void ActivateFirstVisiblePage(TPageControl& PageControl);
+MORVANE_API void SetControlStatus(TControl& Control, bool Enabled, const std::string& Text);
+MORVANE_API void ActivateFirstVisiblePage(TPageControl& PageControl);
 
-TPackageUnit ControlHelperUnit();
+MORVANE_API TPackageUnit ControlHelperUnit();
 
 }  // namespace morvane

@@ -14,16 +14,17 @@
 
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gui/kernel/Forms.h"
 
 namespace morvane {
 
-void SaveFormSettings(TForm& Form, const std::string& Key);
+MORVANE_API void SaveFormSettings(TForm& Form, const std::string& Key);
 // A negative DefaultWidth or DefaultHeight means no default.
-void LoadFormSettings(TForm& Form, const std::string& Key, int DefaultWidth, int DefaultHeight,
-                      bool DefaultMaximized);
+MORVANE_API void LoadFormSettings(TForm& Form, const std::string& Key, int DefaultWidth,
+                                  int DefaultHeight, bool DefaultMaximized);
 
-TPackageUnit ControlPlacementUnit();
+MORVANE_API TPackageUnit ControlPlacementUnit();
 
 }  // namespace morvane

@@ -8,14 +8,15 @@
 
 #include <string>
 
+#include "core/Export.h"
 #include "foundation/MVUnit.h"
 #include "gui/itemviews/ListView.h"
 
 namespace morvane {
 
-void SaveListViewSettings(TListView& ListView, const std::string& Key);
-void LoadListViewSettings(TListView& ListView, const std::string& Key);
+MORVANE_API void SaveListViewSettings(TListView& ListView, const std::string& Key);
+MORVANE_API void LoadListViewSettings(TListView& ListView, const std::string& Key);
 
-TPackageUnit ListViewHelperUnit();
+MORVANE_API TPackageUnit ListViewHelperUnit();
 
 }  // namespace morvane

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "core/Set.h"
 #include "core/Types.h"
 #include "foundation/MVBase.h"
@@ -91,8 +92,8 @@ enum TTCLSlice : std::uint8_t {
 };
 constexpr int TCLSliceCount = NineSliceCount;
 
-extern const std::array<std::string_view, TCLGlyphCount> TCLGlyphNames;
-extern const std::array<std::string_view, TCLElementCount> TCLElementNames;
+extern MORVANE_API const std::array<std::string_view, TCLGlyphCount> TCLGlyphNames;
+extern MORVANE_API const std::array<std::string_view, TCLElementCount> TCLElementNames;
 inline constexpr const auto& TCLSliceSuffixes = NineSliceSuffixes;
 
 // The check box glyph of a sub-item (by Checked) and of an item (by CheckedEx).
@@ -101,7 +102,7 @@ constexpr std::array<TTCLGlyph, 3> ItemCheckGlyphs{tclgChkLOff, tclgChkLGrayed, 
 
 // One skin set, a record of the skin kit. From InitializeTCLGraphics until FreeAllTCLGraphics it
 // owns its bitmaps; trees only refer to it. A record destroyed while listed leaves the list.
-class TTCLGraphics : public TMVSkinRecord {
+class MORVANE_API TTCLGraphics : public TMVSkinRecord {
   public:
     using TMVSkinRecord::TMVSkinRecord;
 
@@ -129,22 +130,22 @@ class TTCLGraphics : public TMVSkinRecord {
 
 // The skin set every tree paints with (style "list"), and every record that was initialised,
 // in the order of its first initialisation (the list never owns the records).
-TTCLGraphics& DefaultTCLGraphics();
-const std::vector<TMVSkinRecord*>& TCLGraphicsList();  // all of them TTCLGraphics
+MORVANE_API TTCLGraphics& DefaultTCLGraphics();
+MORVANE_API const std::vector<TMVSkinRecord*>& TCLGraphicsList();  // all of them TTCLGraphics
 
 // Loads the set once per process: 27 slices, then 9 glyphs; the first image that fails ends the
 // loading and the set stays incomplete for good (there is no retry). Callers read Complete.
-void InitializeTCLGraphics(TTCLGraphics& Graphics);
+MORVANE_API void InitializeTCLGraphics(TTCLGraphics& Graphics);
 // Draws a frame element over R; an Alpha above -1 first becomes the master alpha of its slices.
-bool DrawTCLGraphicTo(TBitmap32& Target, const TRect& R, TTCLGraphics& Graphics,
-                      TTCLElement Element, int Alpha);
+MORVANE_API bool DrawTCLGraphicTo(TBitmap32& Target, const TRect& R, TTCLGraphics& Graphics,
+                                  TTCLElement Element, int Alpha);
 // Frees the bitmaps of every initialised record (they may be initialised again afterwards).
-void FreeAllTCLGraphics();
+MORVANE_API void FreeAllTCLGraphics();
 
 // The unit for the package: its start-up resets DefaultTCLGraphics to the "list" style and
 // empties TCLGraphicsList, its shutdown frees every loaded set, and it registers the tree on
 // "Morvane".
-TPackageUnit ModernTreeCheckListUnit();
+MORVANE_API TPackageUnit ModernTreeCheckListUnit();
 
 // --- Word-wrapped text ------------------------------------------------------------------------
 //
@@ -155,10 +156,10 @@ TPackageUnit ModernTreeCheckListUnit();
 
 // Draws Text with its first line's top-left at (X, Y) in the canvas's font, text colour and
 // background mode. Stops, keeping the lines drawn, at a line of which not one character fits.
-void TextOutEx(HDC DC, int X, int Y, int MaxWidth, std::string_view Text);
+MORVANE_API void TextOutEx(HDC DC, int X, int Y, int MaxWidth, std::string_view Text);
 // The widest line and the sum of the line heights; 0 × 0 for an empty text, a MaxWidth of 0 or
 // less, and whenever some line cannot hold a single character.
-TSize GetTextSizeEx(HDC DC, int MaxWidth, std::string_view Text);
+MORVANE_API TSize GetTextSizeEx(HDC DC, int MaxWidth, std::string_view Text);
 
 // --- Layout constants -------------------------------------------------------------------------
 
@@ -195,7 +196,7 @@ constexpr int ScrollMargin = 4;       // kept free above or below the selection 
 enum TPosInElement : std::uint8_t { pieBody, pieCheckbox, pieMainText, pieRollGlyph };
 
 // A clickable rectangle an element registered while painting, in content coordinates.
-class TMouseRect : public TObject {
+class MORVANE_API TMouseRect : public TObject {
   public:
     TMouseRect(TObject* Owner, TPosInElement Pos, const TRect& Rect, int Level)
         : FOwner(Owner), FPos(Pos), FRect(Rect), FLevel(Level) {}
@@ -218,7 +219,7 @@ class TMouseRect : public TObject {
 };
 
 // The rectangles in registration order; the list owns them.
-class TMouseRectList : public TListOf<TMouseRect> {
+class MORVANE_API TMouseRectList : public TListOf<TMouseRect> {
   public:
     TMouseRectList() = default;
     ~TMouseRectList() override;
@@ -246,10 +247,10 @@ class TMouseRectList : public TListOf<TMouseRect> {
 // --- The model --------------------------------------------------------------------------------
 
 // Every change that can move an element tells the tree that its layout is stale.
-void InvalidateTreeLayout(TModernTreeCheckList* Tree);
+MORVANE_API void InvalidateTreeLayout(TModernTreeCheckList* Tree);
 
 // Position and size of a list or element in content coordinates, as the last layout set them.
-class TTCLGeometry {
+class MORVANE_API TTCLGeometry {
   public:
     int AbsXPos() const { return FAbsXPos; }
     int AbsYPos() const { return FAbsYPos; }
@@ -272,8 +273,8 @@ class TTCLGeometry {
     int FHeight = 0;
 };
 
-class TModernTreeCheckListSubItemList : public TListOf<TModernTreeCheckListSubItem>,
-                                        public TTCLGeometry {
+class MORVANE_API TModernTreeCheckListSubItemList : public TListOf<TModernTreeCheckListSubItem>,
+                                                    public TTCLGeometry {
   public:
     TModernTreeCheckListSubItemList(TModernTreeCheckList* Tree, TModernTreeCheckListItem* Item);
     ~TModernTreeCheckListSubItemList() override;
@@ -300,7 +301,7 @@ class TModernTreeCheckListSubItemList : public TListOf<TModernTreeCheckListSubIt
     bool FDestroying = false;
 };
 
-class TModernTreeCheckListSubItem : public TObject, public TTCLGeometry {
+class MORVANE_API TModernTreeCheckListSubItem : public TObject, public TTCLGeometry {
   public:
     TModernTreeCheckListSubItem(TModernTreeCheckList* Tree, TModernTreeCheckListItem* Item);
 
@@ -349,7 +350,7 @@ class TModernTreeCheckListSubItem : public TObject, public TTCLGeometry {
     std::string FCaption2;
 };
 
-class TModernTreeCheckListItem : public TObject, public TTCLGeometry {
+class MORVANE_API TModernTreeCheckListItem : public TObject, public TTCLGeometry {
   public:
     explicit TModernTreeCheckListItem(TModernTreeCheckList* Tree);
     ~TModernTreeCheckListItem() override;
@@ -445,7 +446,8 @@ class TModernTreeCheckListItem : public TObject, public TTCLGeometry {
     TBitmap32 FGlyphBitmap;
 };
 
-class TModernTreeCheckListItemList : public TListOf<TModernTreeCheckListItem>, public TTCLGeometry {
+class MORVANE_API TModernTreeCheckListItemList : public TListOf<TModernTreeCheckListItem>,
+                                                 public TTCLGeometry {
   public:
     explicit TModernTreeCheckListItemList(TModernTreeCheckList* Tree) : FTree(Tree) {}
     ~TModernTreeCheckListItemList() override;
@@ -468,7 +470,7 @@ class TModernTreeCheckListItemList : public TListOf<TModernTreeCheckListItem>, p
     bool FDestroying = false;
 };
 
-class TModernTreeCheckListSection : public TObject, public TTCLGeometry {
+class MORVANE_API TModernTreeCheckListSection : public TObject, public TTCLGeometry {
   public:
     explicit TModernTreeCheckListSection(TModernTreeCheckList* Tree);
 
@@ -506,8 +508,8 @@ class TModernTreeCheckListSection : public TObject, public TTCLGeometry {
     TModernTreeCheckListItemList FItems;
 };
 
-class TModernTreeCheckListSectionList : public TListOf<TModernTreeCheckListSection>,
-                                        public TTCLGeometry {
+class MORVANE_API TModernTreeCheckListSectionList : public TListOf<TModernTreeCheckListSection>,
+                                                    public TTCLGeometry {
   public:
     explicit TModernTreeCheckListSectionList(TModernTreeCheckList* Tree) : FTree(Tree) {}
     ~TModernTreeCheckListSectionList() override;
@@ -541,7 +543,7 @@ enum class TTCLTextWeight : std::uint8_t;
 class TWrapMeasure;
 struct TTCLTextMeasures;
 
-class TModernTreeCheckList : public TMVWinControl {
+class MORVANE_API TModernTreeCheckList : public TMVWinControl {
   public:
     explicit TModernTreeCheckList(TComponent* AOwner);
     ~TModernTreeCheckList() override;

@@ -55,6 +55,7 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "core/Set.h"
 #include "gui/itemviews/RowHeights.h"
 #include "gui/widgets/StdCtrls.h"
@@ -69,7 +70,7 @@ class TEnumNames;
 class TCustomListBox;
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
-const TEnumNames& EnumNamesOf(TListBoxStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TListBoxStyle);
 
 // The state of a row being drawn; value i is the item-state flag 1 << i (ODS_...).
 enum TOwnerDrawStateItem {
@@ -88,10 +89,10 @@ enum TOwnerDrawStateItem {
     odComboBoxEdit,
 };
 using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
-const TEnumNames& EnumNamesOf(TOwnerDrawStateItem);
+MORVANE_API const TEnumNames& EnumNamesOf(TOwnerDrawStateItem);
 
 // The records of CN_MEASUREITEM and CN_DRAWITEM (LParam); WParam is the list box's window.
-struct TMeasureItemStruct {
+struct MORVANE_API TMeasureItemStruct {
     unsigned CtlType = ODT_LISTBOX;
     unsigned CtlID = 0;
     int itemID = -1;
@@ -99,7 +100,7 @@ struct TMeasureItemStruct {
     int itemHeight = 0;  // in: ItemHeight; out: the row's height
     TObject* itemData = nullptr;
 };
-struct TDrawItemStruct {
+struct MORVANE_API TDrawItemStruct {
     unsigned CtlType = ODT_LISTBOX;
     unsigned CtlID = 0;
     int itemID = -1;
@@ -116,10 +117,10 @@ using TDrawItemEvent =
 using TMeasureItemEvent = std::function<void(TWinControl* Control, int Index, int& Height)>;
 
 // Makes TListBox known to the class registry (gui/streaming/ListBoxProperties.cpp).
-void RegisterListBoxClasses();
+MORVANE_API void RegisterListBoxClasses();
 
 // The Items of a list box: a view of the list box's rows.
-class TListBoxStrings : public TStrings {
+class MORVANE_API TListBoxStrings : public TStrings {
   public:
     explicit TListBoxStrings(TCustomListBox& ListBox) : FListBox(ListBox) {}
     int Count() const override;
@@ -143,7 +144,7 @@ class TListBoxStrings : public TStrings {
     TCustomListBox& FListBox;
 };
 
-class TCustomListBox : public TStdControl {
+class MORVANE_API TCustomListBox : public TStdControl {
   public:
     explicit TCustomListBox(TComponent* AOwner);
     ~TCustomListBox() override;
@@ -291,7 +292,7 @@ class TCustomListBox : public TStdControl {
     mutable TCanvas FMeasure;  // measures the font outside painting
 };
 
-class TListBox : public TCustomListBox {
+class MORVANE_API TListBox : public TCustomListBox {
   public:
     explicit TListBox(TComponent* AOwner) : TCustomListBox(AOwner) {}
     static const TClassInfo& ClassInfo();

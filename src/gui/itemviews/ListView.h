@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "gui/kernel/ImgList.h"
 #include "gui/widgets/StdCtrls.h"
 
@@ -40,14 +41,14 @@ class TListItem;
 class TListColumn;
 
 enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
-const TEnumNames& EnumNamesOf(TViewStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TViewStyle);
 
 using TLVSelectItemEvent = std::function<void(TObject* Sender, TListItem* Item, bool Selected)>;
 using TLVColumnClickEvent = std::function<void(TObject* Sender, TListColumn* Column)>;
 
 // --- Columns ----------------------------------------------------------------------------------
 
-class TListColumn : public TPersistent {
+class MORVANE_API TListColumn : public TPersistent {
   public:
     TListColumn(TCustomListView& Owner) : FOwner(&Owner) {}
     const std::string& Caption() const { return FCaption; }
@@ -67,7 +68,7 @@ class TListColumn : public TPersistent {
     TAlignment FAlignment = taLeftJustify;
 };
 
-class TListColumns {
+class MORVANE_API TListColumns {
   public:
     explicit TListColumns(TCustomListView& Owner) : FOwner(Owner) {}
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -88,7 +89,7 @@ class TListColumns {
 
 // --- Items ------------------------------------------------------------------------------------
 
-class TListItem {
+class MORVANE_API TListItem {
   public:
     explicit TListItem(TCustomListView& Owner);
     ~TListItem();
@@ -119,7 +120,7 @@ class TListItem {
     void* FData = nullptr;
 };
 
-class TListItems {
+class MORVANE_API TListItems {
   public:
     explicit TListItems(TCustomListView& Owner) : FOwner(Owner) {}
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -145,13 +146,13 @@ class TListItems {
 
 // Where a point of the client area lies.
 enum class TListViewPart { None, Header, Divider, Item };
-struct TListViewHit {
+struct MORVANE_API TListViewHit {
     TListViewPart Part = TListViewPart::None;
     int Column = -1;  // the header's column, or the divider's column (its right edge)
     int Item = -1;
 };
 
-class TCustomListView : public TStdControl {
+class MORVANE_API TCustomListView : public TStdControl {
   public:
     explicit TCustomListView(TComponent* AOwner);
     ~TCustomListView() override;
@@ -265,13 +266,13 @@ class TCustomListView : public TStdControl {
     mutable TCanvas FMeasure;
 };
 
-class TListView : public TCustomListView {
+class MORVANE_API TListView : public TCustomListView {
   public:
     explicit TListView(TComponent* AOwner) : TCustomListView(AOwner) {}
     static const TClassInfo& ClassInfo();
 };
 
 // Makes TListView known to the class registry for form files.
-void RegisterListViewClasses();
+MORVANE_API void RegisterListViewClasses();
 
 }  // namespace morvane

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Export.h"
+
 namespace morvane {
 
-class TRowHeights {
+class MORVANE_API TRowHeights {
   public:
     int Count() const { return static_cast<int>(FHeights.size()); }
     int Height(int Index) const { return FHeights[std::size_t(Index)]; }

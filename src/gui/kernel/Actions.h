@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "gui/kernel/Component.h"
 
 namespace morvane {
 
 class TControl;
 
-class TAction : public TComponent {
+class MORVANE_API TAction : public TComponent {
   public:
     explicit TAction(TComponent* AOwner);
     ~TAction() override;

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Export.h"
 #include "core/SysUtils.h"
 #include "gui/kernel/Component.h"
 #include "gui/kernel/Controls.h"
@@ -29,7 +30,7 @@ namespace morvane {
 class TForm;
 
 // A message loop was asked to wait for something that can never happen.
-class ELoopStalled : public Exception {
+class MORVANE_API ELoopStalled : public Exception {
   public:
     using Exception::Exception;
 };
@@ -39,7 +40,7 @@ enum class TExceptionPolicy { Report, Rethrow };
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
 
-class TApplication : public TComponent {
+class MORVANE_API TApplication : public TComponent {
   public:
     TApplication();
     ~TApplication() override;
@@ -115,6 +116,6 @@ class TApplication : public TComponent {
 };
 
 // The process's application object.
-TApplication& Application();
+MORVANE_API TApplication& Application();
 
 }  // namespace morvane

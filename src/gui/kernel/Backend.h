@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Region.h"
@@ -19,7 +20,7 @@
 namespace morvane {
 
 // Milliseconds on a monotonic clock; the headless clock is virtual and moved by tests.
-class IClock {
+class MORVANE_API IClock {
   public:
     virtual ~IClock() = default;
     virtual std::int64_t NowMs() const = 0;
@@ -32,7 +33,7 @@ enum class TMouseButtonId { Left, Right, Middle };
 // Modifier keys held during an input event.
 enum TShiftStateBit { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 
-struct TNativeMouseEvent {
+struct MORVANE_API TNativeMouseEvent {
     enum Kind { Move, Press, Release, Wheel, Leave } kind = Move;
     TPoint client;  // in the native window's client coordinates
     TPoint screen;  // in screen coordinates
@@ -41,7 +42,7 @@ struct TNativeMouseEvent {
     std::uint64_t shift = 0;  // TShiftStateBit bits
 };
 
-struct TNativeKeyEvent {
+struct MORVANE_API TNativeKeyEvent {
     enum Kind { Down, Up, Char } kind = Down;
     int virtualKey = 0;      // VK_… for Down/Up
     char32_t character = 0;  // for Char
@@ -51,7 +52,7 @@ struct TNativeKeyEvent {
 
 // Implemented by the GUI side (forms, popup and hint windows); the backend calls it with the
 // window's events. Every call happens on the GUI thread from inside the backend's event pump.
-class INativeWindowHost {
+class MORVANE_API INativeWindowHost {
   public:
     virtual ~INativeWindowHost() = default;
     virtual void NativeMouse(const TNativeMouseEvent& e) = 0;
@@ -65,7 +66,7 @@ class INativeWindowHost {
     virtual void NativeExposed(const TRect& client) = 0;
 };
 
-class INativeWindow {
+class MORVANE_API INativeWindow {
   public:
     virtual ~INativeWindow() = default;
     virtual void SetTitle(const std::string& title) = 0;
@@ -86,18 +87,18 @@ class INativeWindow {
     virtual void Focus() = 0;
 };
 
-struct TMonitorInfo {
+struct MORVANE_API TMonitorInfo {
     TRect bounds;
     TRect workArea;
     bool primary = false;
 };
 
-struct TScreenInfo {
+struct MORVANE_API TScreenInfo {
     std::vector<TMonitorInfo> monitors;
     int colorDepth = 32;  // bits per pixel
 };
 
-class IBackend {
+class MORVANE_API IBackend {
   public:
     virtual ~IBackend() = default;
     virtual std::unique_ptr<INativeWindow> CreateNativeWindow(TNativeWindowKind kind,
@@ -130,20 +131,20 @@ class IBackend {
 };
 
 // The process's backend. Must be set before the first form is created.
-void SetBackend(std::unique_ptr<IBackend> backend);
-IBackend& Backend();
-bool HasBackend();
+MORVANE_API void SetBackend(std::unique_ptr<IBackend> backend);
+MORVANE_API IBackend& Backend();
+MORVANE_API bool HasBackend();
 // Ends the backend (after every form is gone); tests use it to start the next case afresh.
-void ResetBackend();
+MORVANE_API void ResetBackend();
 
 // Registers Hook to run at every ResetBackend, after the forms are gone: a room above the
 // kernel that keeps per-session state (the theme setting, say) puts it back there. Registering
 // the same hook again does nothing.
-void AtBackendReset(void (*Hook)());
+MORVANE_API void AtBackendReset(void (*Hook)());
 
 // The backend for the length of a scope: set when the scope starts, reset (with every form and
 // timer of the application) when it ends. Programs, tests and benchmarks start with one.
-class TBackendScope {
+class MORVANE_API TBackendScope {
   public:
     explicit TBackendScope(std::unique_ptr<IBackend> backend) { SetBackend(std::move(backend)); }
     ~TBackendScope() { ResetBackend(); }

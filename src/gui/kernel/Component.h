@@ -25,12 +25,13 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "core/Set.h"
 #include "core/SysUtils.h"
 
 namespace morvane {
 
-class EComponentError : public Exception {
+class MORVANE_API EComponentError : public Exception {
   public:
     using Exception::Exception;
 };
@@ -54,7 +55,7 @@ enum TOperation { opInsert, opRemove };
 
 // Tells whether a component is still alive. Copyable; it never keeps the component alive.
 // Destruction expires it first thing, before any notification is sent.
-class TLiveToken {
+class MORVANE_API TLiveToken {
   public:
     TLiveToken() = default;
     explicit TLiveToken(std::weak_ptr<const void> Flag) : FFlag(std::move(Flag)) {}
@@ -73,7 +74,7 @@ void CallEvent(const TEvent& Event, TArgs&&... Args) {
     Handler(std::forward<TArgs>(Args)...);
 }
 
-class TComponent : public TPersistent {
+class MORVANE_API TComponent : public TPersistent {
   public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
@@ -171,6 +172,6 @@ class TComponent : public TPersistent {
 };
 
 // True when Name is an identifier: a letter or "_" followed by letters, digits and "_".
-bool IsValidIdent(const std::string& Name);
+MORVANE_API bool IsValidIdent(const std::string& Name);
 
 }  // namespace morvane

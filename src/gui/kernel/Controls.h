@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Set.h"
 #include "core/Types.h"
 #include "gfx/Canvas.h"
@@ -150,7 +151,7 @@ using TAlignPositionEvent =
 
 // Limits of a control's size; 0 means no limit. When a maximum lies below the minimum the
 // minimum wins. Every change re-applies the limits to the control at once.
-class TSizeConstraints : public TPersistent {
+class MORVANE_API TSizeConstraints : public TPersistent {
   public:
     explicit TSizeConstraints(TControl* Control) : FControl(Control) {}
     void Assign(const TPersistent& Source) override;
@@ -181,7 +182,7 @@ class TSizeConstraints : public TPersistent {
 
 // --- Window creation parameters ----------------------------------------------------------------
 
-struct TCreateParams {
+struct MORVANE_API TCreateParams {
     std::string Caption;
     std::uint32_t Style = 0;
     std::uint32_t ExStyle = 0;
@@ -198,7 +199,7 @@ struct TCreateParams {
 
 // A component that can be shown as a popup menu (the menu classes implement it). PopupMenu
 // references are plain components so that the control layer does not depend on the menus.
-class IPopupComponent {
+class MORVANE_API IPopupComponent {
   public:
     virtual ~IPopupComponent() = default;
     // Shows the menu at a screen point for the control it was invoked on; returns when the
@@ -211,7 +212,7 @@ class IPopupComponent {
 
 // A push button that can answer Enter (its Default) or Escape (its Cancel) for its form. The
 // dialog keys look for these without knowing the standard controls.
-class IDialogButton {
+class MORVANE_API IDialogButton {
   public:
     virtual ~IDialogButton() = default;
     virtual bool IsDefaultButton() const = 0;
@@ -220,7 +221,7 @@ class IDialogButton {
 
 // --- TControl ---------------------------------------------------------------------------------
 
-class TControl : public TComponent {
+class MORVANE_API TControl : public TComponent {
   public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
@@ -536,7 +537,7 @@ class TControl : public TComponent {
 
 // --- TWinControl ------------------------------------------------------------------------------
 
-class TWinControl : public TControl {
+class MORVANE_API TWinControl : public TControl {
   public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
@@ -716,7 +717,7 @@ class TWinControl : public TControl {
 // The canvas of a control. During a paint pass it draws on the area being painted; outside one
 // it is attached on first use to the control's visible part of the form's back buffer (clip =
 // client rectangle less what covers it) and the drawing is shown at the next idle step.
-class TControlCanvas : public TCanvas {
+class MORVANE_API TControlCanvas : public TCanvas {
   public:
     explicit TControlCanvas(TControl& Control) : FControl(Control) {}
     TControl& Control() const { return FControl; }
@@ -739,7 +740,7 @@ class TControlCanvas : public TCanvas {
     std::vector<TSavedAttachment> FSaved;  // outer attachments of nested paints
 };
 
-class TCustomControl : public TWinControl {
+class MORVANE_API TCustomControl : public TWinControl {
   public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
@@ -754,7 +755,7 @@ class TCustomControl : public TWinControl {
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 
-class TGraphicControl : public TControl {
+class MORVANE_API TGraphicControl : public TControl {
   public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
@@ -772,49 +773,49 @@ class TGraphicControl : public TControl {
 // The child controls of a window with their liveness tokens, taken at one moment: walking this
 // is safe whatever the handlers called on the way do to the list or its controls.
 using TControlSnapshot = std::vector<std::pair<TControl*, TLiveToken>>;
-TControlSnapshot SnapshotControls(const TWinControl& Window);
+MORVANE_API TControlSnapshot SnapshotControls(const TWinControl& Window);
 
 // --- Window functions -------------------------------------------------------------------------
 
 // The control owning a window, or nullptr when the window does not exist (any more).
-TWinControl* FindControl(HWND Handle);
+MORVANE_API TWinControl* FindControl(HWND Handle);
 // Runs the message through the window's WndProc now; 0 when the window does not exist.
-LRESULT SendMessage(HWND Handle, unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+MORVANE_API LRESULT SendMessage(HWND Handle, unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0);
 // Queues the message for the window; it is delivered by the application loop (implemented in
 // Application.cpp) and dropped if the window is gone by then. False without a window.
-bool PostMessage(HWND Handle, unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+MORVANE_API bool PostMessage(HWND Handle, unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0);
 // Sends the message to every form and, through Broadcast, every window inside each.
-void SendToAllWindows(unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+MORVANE_API void SendToAllWindows(unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0);
 // Marks a rectangle (client coordinates; nullptr = all) of a window for repainting.
-bool InvalidateRect(HWND Handle, const TRect* Rect, bool Erase);
-bool UpdateWindow(HWND Handle);
-bool IsWindowVisible(HWND Handle);
-bool IsWindowEnabled(HWND Handle);
-bool GetClientRect(HWND Handle, TRect& Rect);
-bool ScreenToClient(HWND Handle, TPoint& P);
-bool ClientToScreen(HWND Handle, TPoint& P);
+MORVANE_API bool InvalidateRect(HWND Handle, const TRect* Rect, bool Erase);
+MORVANE_API bool UpdateWindow(HWND Handle);
+MORVANE_API bool IsWindowVisible(HWND Handle);
+MORVANE_API bool IsWindowEnabled(HWND Handle);
+MORVANE_API bool GetClientRect(HWND Handle, TRect& Rect);
+MORVANE_API bool ScreenToClient(HWND Handle, TPoint& P);
+MORVANE_API bool ClientToScreen(HWND Handle, TPoint& P);
 
 // The mouse capture: the control all mouse messages go to while it holds it.
-TControl* GetCaptureControl();
-void SetCaptureControl(TControl* Control);
+MORVANE_API TControl* GetCaptureControl();
+MORVANE_API void SetCaptureControl(TControl* Control);
 
 // The keyboard focus: the window keys go to. SetFocus sends WM_KILLFOCUS to the old window
 // (WParam = the new one) and WM_SETFOCUS to the new one (WParam = the old one); returns the
 // old one.
-HWND GetFocus();
-HWND SetFocus(HWND Handle);
+MORVANE_API HWND GetFocus();
+MORVANE_API HWND SetFocus(HWND Handle);
 // Drops the focus from a window that is being destroyed, telling it nothing.
-void ForgetFocus(HWND Handle);
+MORVANE_API void ForgetFocus(HWND Handle);
 
 // The keys held down, as the input router last reported them; GetKeyState is negative for a
 // key that is down.
-short GetKeyState(int VirtualKey);
-void SetKeyDown(int VirtualKey, bool Down);
+MORVANE_API short GetKeyState(int VirtualKey);
+MORVANE_API void SetKeyDown(int VirtualKey, bool Down);
 // ssShift, ssCtrl and ssAlt from the held keys.
-TShiftState KeyboardShiftState();
+MORVANE_API TShiftState KeyboardShiftState();
 
 // Dragging (gui/DragDrop.cpp). The input router passes the mouse to the drag while one runs.
-class TDragObject : public TObject {
+class MORVANE_API TDragObject : public TObject {
   public:
     // The target under the mouse and the point in its client coordinates.
     TControl* DragTarget() const { return FDragTarget; }
@@ -832,7 +833,7 @@ class TDragObject : public TObject {
 
 // The default drag object: the control being dragged. Handlers receive the control itself as
 // the Source.
-class TDragControlObject : public TDragObject {
+class MORVANE_API TDragControlObject : public TDragObject {
   public:
     explicit TDragControlObject(TControl* AControl) : FControl(AControl) {}
     TControl* Control() const { return FControl; }
@@ -843,35 +844,35 @@ class TDragControlObject : public TDragObject {
 };
 
 // The control being dragged, or nullptr.
-TControl* DragSourceControl();
+MORVANE_API TControl* DragSourceControl();
 // True while a drag has started (the mouse moved past the threshold).
-bool DragStarted();
+MORVANE_API bool DragStarted();
 // Whether the current target accepts the drop.
-bool DragAccepted();
-TCursor DragCursorNow();
+MORVANE_API bool DragAccepted();
+MORVANE_API TCursor DragCursorNow();
 // Mouse input during a drag, in screen coordinates.
-void DragMouseMove(TPoint ScreenPos);
-void DragMouseUp(TPoint ScreenPos);
+MORVANE_API void DragMouseMove(TPoint ScreenPos);
+MORVANE_API void DragMouseUp(TPoint ScreenPos);
 // Ends any drag without dropping (OnEndDrag fires with no target).
-void CancelDrag();
+MORVANE_API void CancelDrag();
 
 // The control (windowed or not) under a screen point on any visible form, or nullptr.
-TControl* FindDragTarget(TPoint ScreenPos, TControlAtPosOptions Options = {});
+MORVANE_API TControl* FindDragTarget(TPoint ScreenPos, TControlAtPosOptions Options = {});
 
 // Window placement (the restored rectangle is the bounds while neither minimised nor
 // maximised), in screen coordinates.
-struct TWindowPlacement {
+struct MORVANE_API TWindowPlacement {
     int ShowCmd = SW_SHOWNORMAL;
     TPoint MinPosition;
     TPoint MaxPosition;
     TRect NormalPosition;
 };
-bool GetWindowPlacement(HWND Handle, TWindowPlacement& Placement);
-bool SetWindowPlacement(HWND Handle, const TWindowPlacement& Placement);
+MORVANE_API bool GetWindowPlacement(HWND Handle, TWindowPlacement& Placement);
+MORVANE_API bool SetWindowPlacement(HWND Handle, const TWindowPlacement& Placement);
 
 // Increases every time some control's geometry or visibility changes; canvases attached
 // outside a paint pass re-attach when it moved on.
-std::uint64_t LayoutGeneration();
-void BumpLayoutGeneration();
+MORVANE_API std::uint64_t LayoutGeneration();
+MORVANE_API void BumpLayoutGeneration();
 
 }  // namespace morvane

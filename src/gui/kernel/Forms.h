@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Export.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Region.h"
 #include "gui/kernel/Backend.h"
@@ -47,7 +48,7 @@ constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = I
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
-class TForm : public TWinControl, public INativeWindowHost {
+class MORVANE_API TForm : public TWinControl, public INativeWindowHost {
   public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -218,12 +219,12 @@ class TForm : public TWinControl, public INativeWindowHost {
 };
 
 // Every live form, bottom to top: a form goes on top when it is shown.
-const std::vector<TForm*>& Forms();
+MORVANE_API const std::vector<TForm*>& Forms();
 // Paints every form's pending damage and shows it (the application loop's idle step).
-void PaintPendingForms();
+MORVANE_API void PaintPendingForms();
 // True while some form has damage or drawing not yet shown.
-bool AnyFormPaintPending();
+MORVANE_API bool AnyFormPaintPending();
 // The form a control is on (its topmost parent, when a form), or nullptr.
-TForm* GetParentForm(const TControl* Control);
+MORVANE_API TForm* GetParentForm(const TControl* Control);
 
 }  // namespace morvane

@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gui/kernel/Component.h"
 #include "gui/kernel/Controls.h"
@@ -44,7 +45,7 @@ namespace morvane {
 class THintWindow;
 
 // What CM_HINTSHOW and OnShowHint receive and may change.
-struct THintInfo {
+struct MORVANE_API THintInfo {
     TControl* HintControl = nullptr;
     TPoint CursorPos;      // in the hint control's client coordinates
     TRect CursorRect;      // client coordinates; the hint stays while the pointer is inside
@@ -60,12 +61,12 @@ using TShowHintEvent =
 
 // "Short|Long": the part before the first "|", and the part after it (each the whole hint when
 // there is no "|").
-std::string GetShortHint(const std::string& Hint);
-std::string GetLongHint(const std::string& Hint);
+MORVANE_API std::string GetShortHint(const std::string& Hint);
+MORVANE_API std::string GetLongHint(const std::string& Hint);
 // The first non-empty Hint from Control up through its parents, or "".
-std::string GetHint(const TControl* Control);
+MORVANE_API std::string GetHint(const TControl* Control);
 
-class THintManager : public TComponent {
+class MORVANE_API THintManager : public TComponent {
   public:
     explicit THintManager(TComponent* AOwner);
     ~THintManager() override;
@@ -127,10 +128,10 @@ class THintManager : public TComponent {
 };
 
 // The application's hint manager (owned by Application(), made on first use).
-THintManager& Hints();
+MORVANE_API THintManager& Hints();
 
 // The input routing's reports (see the top of this file).
-void HintMouseMoved(TControl* Under, TPoint Screen);
-void HintCancel();
+MORVANE_API void HintMouseMoved(TControl* Under, TPoint Screen);
+MORVANE_API void HintCancel();
 
 }  // namespace morvane

@@ -17,13 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Canvas.h"
 #include "gui/kernel/Component.h"
 
 namespace morvane {
 
-class TCustomImageList : public TComponent {
+class MORVANE_API TCustomImageList : public TComponent {
   public:
     explicit TCustomImageList(TComponent* AOwner);
     // A list of another image size than the default 16 × 16 (CreateSize of the classic library).
@@ -76,7 +77,7 @@ class TCustomImageList : public TComponent {
     std::vector<std::unique_ptr<TBitmap32>> FImages;
 };
 
-class TImageList : public TCustomImageList {
+class MORVANE_API TImageList : public TCustomImageList {
   public:
     using TCustomImageList::TCustomImageList;
 };

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Export.h"
 #include "gui/kernel/Backend.h"
 #include "gui/kernel/Controls.h"
 #include "gui/kernel/Messages.h"
@@ -43,21 +44,21 @@ class TForm;
 // --- Mouse ------------------------------------------------------------------------------------
 
 // Routes one native mouse event of Form (TForm::RouteMouse).
-void RouteMouseEvent(TForm& Form, const TNativeMouseEvent& Event);
+MORVANE_API void RouteMouseEvent(TForm& Form, const TNativeMouseEvent& Event);
 
 // Ends the mouse capture (SetCaptureControl(nullptr)); true, as the system function answers.
-bool ReleaseCapture();
+MORVANE_API bool ReleaseCapture();
 
 // The innermost control the pointer is over, disabled controls included, as the enter and
 // leave messages last told it; nullptr outside every form.
-TControl* MouseControl();
+MORVANE_API TControl* MouseControl();
 
 // The MK_ flags of the mouse buttons and modifier keys held now.
-WPARAM MouseKeys();
+MORVANE_API WPARAM MouseKeys();
 
 // A native event's button, and the virtual key (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON) of a button.
-TMouseButton MouseButtonOf(TMouseButtonId Id);
-int MouseButtonKey(TMouseButton Button);
+MORVANE_API TMouseButton MouseButtonOf(TMouseButtonId Id);
+MORVANE_API int MouseButtonKey(TMouseButton Button);
 
 // --- Keyboard ---------------------------------------------------------------------------------
 //
@@ -77,33 +78,33 @@ int MouseButtonKey(TMouseButton Button);
 // WM_UPDATEUISTATE when the state changes).
 
 // Routes one native key event of Form (TForm::RouteKey).
-void RouteKeyEvent(TForm& Form, const TNativeKeyEvent& Event);
+MORVANE_API void RouteKeyEvent(TForm& Form, const TNativeKeyEvent& Event);
 
 // The form's handling of CM_DIALOGKEY (WParam: the key, LParam: the key data).
-void FormDialogKey(TForm& Form, TMessage& Message);
+MORVANE_API void FormDialogKey(TForm& Form, TMessage& Message);
 
 // True when Caption marks Char as its accelerator: an "&" right before it ("&&" stands for
 // a plain "&"; of several markers the last counts), compared without regard to case.
-bool IsAccel(char32_t Char, const std::string& Caption);
+MORVANE_API bool IsAccel(char32_t Char, const std::string& Caption);
 
 // Takes the modifier keys (Shift, Ctrl, Alt) an event reports (TShiftStateBit bits) as the ones
 // held now: the event is the truth about them, whatever key events were missed.
-void TrackModifierKeys(std::uint64_t ShiftBits);
+MORVANE_API void TrackModifierKeys(std::uint64_t ShiftBits);
 
 // The key data (LParam) of a key message: repeat count 1, bit 29 while Alt is held, bit 30
 // when the key was down before, bit 31 for a release.
-LPARAM KeyData(bool AltHeld, bool WasDown, bool Released);
+MORVANE_API LPARAM KeyData(bool AltHeld, bool WasDown, bool Released);
 
 // What the user used last, the mouse (a press) or the keyboard (a key down); UIS_INITIALIZE
 // hides the cues after the mouse and shows them after the keyboard.
 enum class TInputKind { Mouse, Keyboard };
-TInputKind LastInputKind();
-void NoteInput(TInputKind Kind);
+MORVANE_API TInputKind LastInputKind();
+MORVANE_API void NoteInput(TInputKind Kind);
 
 // The keyboard cues of the control's form: WM_CHANGEUISTATE (asks the form for a change),
 // WM_UPDATEUISTATE (a form applies it; every window passes it on to all its controls) and
 // WM_QUERYUISTATE (answers the form's UISF_ flags). TControl's Dispatch hands them here.
-void UIStateMessage(TControl& Control, TMessage& Message);
+MORVANE_API void UIStateMessage(TControl& Control, TMessage& Message);
 
 // --- Focus and tab order ----------------------------------------------------------------------
 
@@ -114,10 +115,10 @@ enum class TTabScope { TabStops, Siblings };
 
 // The next window after Current (nullptr: from the end of the list) in Container's tab order
 // that can take the focus, wrapping around; nullptr when there is none.
-TWinControl* FindNextControl(const TWinControl& Container, const TWinControl* Current,
-                             TTabDirection Direction, TTabScope Scope);
+MORVANE_API TWinControl* FindNextControl(const TWinControl& Container, const TWinControl* Current,
+                                         TTabDirection Direction, TTabScope Scope);
 // Focuses that window; false when there is none.
-bool SelectNext(const TWinControl& Container, const TWinControl* Current, TTabDirection Direction,
-                TTabScope Scope);
+MORVANE_API bool SelectNext(const TWinControl& Container, const TWinControl* Current,
+                            TTabDirection Direction, TTabScope Scope);
 
 }  // namespace morvane

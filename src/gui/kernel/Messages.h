@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gfx/GdiConst.h"
 
@@ -20,7 +21,7 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
-struct TMessage {
+struct MORVANE_API TMessage {
     unsigned Msg = 0;
     WPARAM WParam = 0;
     LPARAM LParam = 0;

@@ -5,12 +5,13 @@
 
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Types.h"
 
 namespace morvane {
 
 // One monitor, as a value: MonitorNum is its position in Screen().Monitors.
-class TMonitor {
+class MORVANE_API TMonitor {
   public:
     TMonitor(int monitorNum, const TRect& bounds, const TRect& workArea, bool primary)
         : FMonitorNum(monitorNum), FBounds(bounds), FWorkArea(workArea), FPrimary(primary) {}
@@ -37,7 +38,7 @@ class TMonitor {
 // Which monitor answers for a point or rectangle on none of them.
 enum TMonitorDefaultTo { mdNearest, mdPrimary };
 
-class TScreen {
+class MORVANE_API TScreen {
   public:
     int MonitorCount() const;
     // Raises EListError for an index out of range.
@@ -74,6 +75,6 @@ class TScreen {
 };
 
 // The process's screen; queries need a backend (gui/Backend.h).
-TScreen& Screen();
+MORVANE_API TScreen& Screen();
 
 }  // namespace morvane

@@ -12,18 +12,20 @@
 #include <optional>
 #include <vector>
 
+#include "core/Export.h"
+
 namespace morvane {
 
 enum class TTimerKind { Window, System, Component };
 
-struct TTimerKey {
+struct MORVANE_API TTimerKey {
     std::uintptr_t owner = 0;  // a window handle or a component's address
     std::uintptr_t id = 0;
     TTimerKind kind = TTimerKind::Window;
     friend bool operator==(const TTimerKey&, const TTimerKey&) = default;
 };
 
-class TTimerQueue {
+class MORVANE_API TTimerQueue {
   public:
     using TAction = std::function<void()>;
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "core/Export.h"
 #include "gui/kernel/Component.h"
 #include "gui/kernel/Controls.h"
 
@@ -16,13 +17,13 @@ namespace morvane {
 
 // Starts (or restarts with the new interval) the window's timer with this id. Returns the id,
 // or 0 when the window does not exist. Intervals below 1 ms count as 1 ms.
-std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned ElapseMs);
+MORVANE_API std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned ElapseMs);
 // False when the window has no such timer.
-bool KillTimer(HWND Wnd, std::uintptr_t IDEvent);
-std::uintptr_t SetSystemTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned ElapseMs);
-bool KillSystemTimer(HWND Wnd, std::uintptr_t IDEvent);
+MORVANE_API bool KillTimer(HWND Wnd, std::uintptr_t IDEvent);
+MORVANE_API std::uintptr_t SetSystemTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned ElapseMs);
+MORVANE_API bool KillSystemTimer(HWND Wnd, std::uintptr_t IDEvent);
 
-class TTimer : public TComponent {
+class MORVANE_API TTimer : public TComponent {
   public:
     explicit TTimer(TComponent* AOwner);
     ~TTimer() override;

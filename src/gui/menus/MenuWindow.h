@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Export.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Font.h"
 #include "gui/kernel/Backend.h"
@@ -19,7 +20,7 @@ class TCustomImageList;
 class TMenuSession;
 
 // One open level: the visible sub-items of an item in a popup window of the backend.
-class TMenuLevel final : public INativeWindowHost {
+class MORVANE_API TMenuLevel final : public INativeWindowHost {
   public:
     TMenuLevel(TMenuSession& Session, TMenuItem& Parent);
     ~TMenuLevel() override;
@@ -91,19 +92,20 @@ class TMenuLevel final : public INativeWindowHost {
 };
 
 // Whether an item has a submenu to show: at least one visible sub-item.
-bool HasVisibleItems(const TMenuItem& Item);
+MORVANE_API bool HasVisibleItems(const TMenuItem& Item);
 
 // The screen bounds of a menu of Size opened at a point, kept inside the work area (it opens
 // upwards or leftwards from the point where it would cross the bottom or the right edge).
-TRect PlaceMenu(TSize Size, TPoint At, TPopupAlignment Alignment, const TRect& WorkArea);
+MORVANE_API TRect PlaceMenu(TSize Size, TPoint At, TPopupAlignment Alignment,
+                            const TRect& WorkArea);
 // The screen bounds of a submenu beside its item (ItemRect, in screen coordinates) of a level
 // at ParentBounds: on the right, else on the left; shifted up to stay inside the work area.
-TRect PlaceSubmenu(TSize Size, const TRect& ItemRect, const TRect& ParentBounds,
-                   const TRect& WorkArea);
+MORVANE_API TRect PlaceSubmenu(TSize Size, const TRect& ItemRect, const TRect& ParentBounds,
+                               const TRect& WorkArea);
 
 // One showing of a popup menu, from Popup until it closes. It lives in TPopupMenu::RunMenu's
 // frame; the menu reaches it through FSession while it runs.
-class TMenuSession {
+class MORVANE_API TMenuSession {
   public:
     explicit TMenuSession(TPopupMenu& Menu);
     ~TMenuSession();

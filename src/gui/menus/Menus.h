@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gui/kernel/Component.h"
 #include "gui/kernel/Controls.h"
@@ -58,15 +59,15 @@ class TMenuLevel;
 // then scShift, scCtrl and scAlt.
 using TShortCut = std::uint16_t;
 constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000, scNone = 0;
-TShortCut ShortCut(int Key, TShiftState Shift);
+MORVANE_API TShortCut ShortCut(int Key, TShiftState Shift);
 // "Ctrl+Shift+S", "F5", "Del", … ; an empty string for scNone or a key without a name.
-std::string ShortCutToText(TShortCut Value);
+MORVANE_API std::string ShortCutToText(TShortCut Value);
 
 enum TPopupAlignment { paLeft, paRight, paCenter };
 // The value names for form files (gui/Properties.h).
-const TEnumNames& EnumNamesOf(TPopupAlignment);
+MORVANE_API const TEnumNames& EnumNamesOf(TPopupAlignment);
 
-class TMenuItem : public TComponent {
+class MORVANE_API TMenuItem : public TComponent {
   public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
@@ -154,7 +155,7 @@ class TMenuItem : public TComponent {
     std::vector<TMenuItem*> FItems;
 };
 
-class TPopupMenu : public TComponent, public IPopupComponent {
+class MORVANE_API TPopupMenu : public TComponent, public IPopupComponent {
   public:
     explicit TPopupMenu(TComponent* AOwner);
     ~TPopupMenu() override;

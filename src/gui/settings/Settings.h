@@ -36,9 +36,11 @@
 #include <optional>
 #include <string>
 
+#include "core/Export.h"
+
 namespace morvane {
 
-class TSettingsFile {
+class MORVANE_API TSettingsFile {
   public:
     explicit TSettingsFile(std::string FileName);
 
@@ -60,16 +62,16 @@ class TSettingsFile {
 };
 
 // The program's settings file, as described at the top.
-std::string SettingsFileName();
+MORVANE_API std::string SettingsFileName();
 // The product name that chooses the file; by default the program's name.
-std::string SettingsProductName();
-void SetSettingsProductName(const std::string& Name);
+MORVANE_API std::string SettingsProductName();
+MORVANE_API void SetSettingsProductName(const std::string& Name);
 // The program's store (on SettingsFileName(), looked up at every call).
-TSettingsFile ProductSettings();
+MORVANE_API TSettingsFile ProductSettings();
 
 // Where the store's warnings go, one line each; by default standard error.
 using TSettingsWarningHandler = std::function<void(const std::string& Message)>;
 // An empty handler restores the default.
-void SetSettingsWarningHandler(TSettingsWarningHandler Handler);
+MORVANE_API void SetSettingsWarningHandler(TSettingsWarningHandler Handler);
 
 }  // namespace morvane

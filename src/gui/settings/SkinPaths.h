@@ -8,11 +8,13 @@
 
 #include <string>
 
+#include "core/Export.h"
+
 namespace morvane {
 
-std::string InstalledSkinDir();
-std::string BuildTreeSkinDir();
+MORVANE_API std::string InstalledSkinDir();
+MORVANE_API std::string BuildTreeSkinDir();
 // True when the running program lives inside the build tree this library was built in.
-bool RunsFromBuildTree();
+MORVANE_API bool RunsFromBuildTree();
 
 }  // namespace morvane

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Export.h"
 #include "core/SysUtils.h"
 #include "gui/kernel/Component.h"
 #include "gui/streaming/Properties.h"
@@ -29,7 +30,7 @@
 namespace morvane {
 
 // A form file that cannot be read: Line and Column (from 1, counted in characters) say where.
-class EFormError : public EReadError {
+class MORVANE_API EFormError : public EReadError {
   public:
     EFormError(int Line, int Column, const std::string& Message);
     int Line() const { return FLine; }
@@ -49,7 +50,7 @@ enum class TUnknownMethods {
     Keep,  // bind the name with no handler (tools that only look at a form)
 };
 
-struct TFormReadOptions {
+struct MORVANE_API TFormReadOptions {
     TComponent* Owner = nullptr;            // the owner of a root that reading creates
     const TMethodTable* Methods = nullptr;  // handlers for the events, by method name
     TUnknownMethods UnknownMethods = TUnknownMethods::Fail;
@@ -57,22 +58,23 @@ struct TFormReadOptions {
 
 // Creates the root component and everything in it. The root belongs to Options.Owner, or to
 // the caller when there is none.
-TComponent* ReadComponent(std::string_view Text, const TFormReadOptions& Options = {});
+MORVANE_API TComponent* ReadComponent(std::string_view Text, const TFormReadOptions& Options = {});
 // Reads into an existing root (a form class reading its own file); its class must be the
 // file's root class. On failure every component the file created is freed; properties already
 // assigned to Root keep their new values.
-void ReadComponentInto(TComponent& Root, std::string_view Text,
-                       const TFormReadOptions& Options = {});
-TComponent* ReadComponentFile(const std::string& FileName, const TFormReadOptions& Options = {});
+MORVANE_API void ReadComponentInto(TComponent& Root, std::string_view Text,
+                                   const TFormReadOptions& Options = {});
+MORVANE_API TComponent* ReadComponentFile(const std::string& FileName,
+                                          const TFormReadOptions& Options = {});
 
 // Raises EWriteError for a component whose class is not registered or a value that has no
 // written form (an enumeration value without a name).
-std::string WriteComponent(TComponent& Root);
-void WriteComponentFile(TComponent& Root, const std::string& FileName);
+MORVANE_API std::string WriteComponent(TComponent& Root);
+MORVANE_API void WriteComponentFile(TComponent& Root, const std::string& FileName);
 
 // A property's value as a form file writes it ("40", "'Demo'", "[akLeft, akTop]"); component
 // names are those of Root. Not for Object properties.
-std::string FormatPropertyValue(const TPropInfo& Info, TPersistent& Instance,
-                                const TComponent* Root);
+MORVANE_API std::string FormatPropertyValue(const TPropInfo& Info, TPersistent& Instance,
+                                            const TComponent* Root);
 
 }  // namespace morvane

@@ -8,17 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "core/Export.h"
+
 namespace morvane {
 
 // Objects nest at most this deep (the root is depth 1).
 constexpr int kMaxFormDepth = 256;
 
-struct TFormPos {
+struct MORVANE_API TFormPos {
     int Line = 1;
     int Column = 1;
 };
 
-struct TFormValue {
+struct MORVANE_API TFormValue {
     enum TKind { Integer, String, Ident, Set, List, Binary };
     TKind Kind = Integer;
     TFormPos Pos;
@@ -29,13 +31,13 @@ struct TFormValue {
     std::vector<std::uint8_t> Bytes;                       // Binary
 };
 
-struct TFormProperty {
+struct MORVANE_API TFormProperty {
     std::string Name;  // dotted for sub-objects: Font.Name
     TFormPos Pos;
     TFormValue Value;
 };
 
-struct TFormObject {
+struct MORVANE_API TFormObject {
     TFormPos Pos;
     std::string Name;  // empty for an unnamed component
     TFormPos NamePos;
@@ -46,12 +48,14 @@ struct TFormObject {
 };
 
 // Parses a whole file; syntax errors raise EFormError.
-TFormObject ParseFormText(std::string_view Text);
+MORVANE_API TFormObject ParseFormText(std::string_view Text);
 
 // Spelling of values: a string as quoted parts and #n codes ('It''s'#10'ok'), a string list, and
 // binary data as hex, each line of a multi-line value indented by Indent.
-std::string FormStringLiteral(std::string_view S);
-std::string FormStringList(const std::vector<std::string>& Items, const std::string& Indent);
-std::string FormBinary(const std::vector<std::uint8_t>& Bytes, const std::string& Indent);
+MORVANE_API std::string FormStringLiteral(std::string_view S);
+MORVANE_API std::string FormStringList(const std::vector<std::string>& Items,
+                                       const std::string& Indent);
+MORVANE_API std::string FormBinary(const std::vector<std::uint8_t>& Bytes,
+                                   const std::string& Indent);
 
 }  // namespace morvane

@@ -72,6 +72,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Export.h"
 #include "core/Set.h"
 #include "core/Streams.h"
 #include "core/SysUtils.h"
@@ -83,11 +84,11 @@ class TBitmap32;
 
 // --- Event arguments as text ------------------------------------------------------------------
 
-std::string EventArgText(const std::string& S);
-std::string EventArgText(TPoint P);
-std::string EventArgText(const TRect& R);
-std::string EventArgText(const TObject* Object);
-std::string CharArgText(char32_t C);
+MORVANE_API std::string EventArgText(const std::string& S);
+MORVANE_API std::string EventArgText(TPoint P);
+MORVANE_API std::string EventArgText(const TRect& R);
+MORVANE_API std::string EventArgText(const TObject* Object);
+MORVANE_API std::string CharArgText(char32_t C);
 
 // Booleans as True/False, characters quoted, enumerations and sets by name, integers in
 // decimal, components by name; EventArgText overloads for other types.
@@ -182,7 +183,7 @@ struct TSetElement<TSet<E>> {
     using Type = E;
 };
 
-[[noreturn]] void WrongInstance(const TPersistent& Instance);
+[[noreturn]] MORVANE_API void WrongInstance(const TPersistent& Instance);
 
 template <class C>
 C& As(TPersistent& Instance) {
@@ -190,8 +191,8 @@ C& As(TPersistent& Instance) {
     WrongInstance(Instance);
 }
 
-TPropInfo::TSpec Spec(std::string Name, TPropKind Kind);
-const TIdentMap& ColorIdents();
+MORVANE_API TPropInfo::TSpec Spec(std::string Name, TPropKind Kind);
+MORVANE_API const TIdentMap& ColorIdents();
 
 // Integers, Booleans, enumerations and colours travel as int64.
 template <class C, class G, class S>
@@ -208,11 +209,11 @@ void ScalarAccess(TPropInfo::TSpec& P, G Get, S Set) {
     };
 }
 
-std::vector<std::uint8_t> BitmapBytes(const TBitmap32& Bitmap);
+MORVANE_API std::vector<std::uint8_t> BitmapBytes(const TBitmap32& Bitmap);
 // Decodes PNG bytes (none: an empty bitmap) and passes the bitmap on; data that is not a PNG
 // raises EConvertError.
-void WithBitmap(const std::vector<std::uint8_t>& Bytes,
-                const std::function<void(const TBitmap32&)>& Use);
+MORVANE_API void WithBitmap(const std::vector<std::uint8_t>& Bytes,
+                            const std::function<void(const TBitmap32&)>& Use);
 
 // A handler bound from a form file: it remembers its method name so that writing finds it.
 template <class... A>
@@ -487,7 +488,7 @@ TPropInfo Event(std::string Name, const std::function<void(A...)>& (C::*Get)() c
 }
 
 // Hides an inherited property: the class neither shows nor stores it.
-TPropInfo Hide(std::string Name);
+MORVANE_API TPropInfo Hide(std::string Name);
 
 }  // namespace prop
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "core/Set.h"
 #include "core/SysUtils.h"
 #include "core/Types.h"
@@ -59,7 +60,7 @@ using TPropValue = std::variant<std::int64_t, std::string, std::vector<std::stri
                                 std::vector<std::uint8_t>, TComponent*>;
 
 // The names of an enumeration's values in ordinal order.
-class TEnumNames {
+class MORVANE_API TEnumNames {
   public:
     TEnumNames(std::initializer_list<std::string_view> Names) : FNames(Names) {}
     int Count() const { return static_cast<int>(FNames.size()); }
@@ -73,7 +74,7 @@ class TEnumNames {
 };
 
 // Integer values with names (clRed, crHandPoint), for integer and colour properties.
-class TIdentMap {
+class MORVANE_API TIdentMap {
   public:
     struct TEntry {
         std::int64_t Value;
@@ -91,7 +92,7 @@ class TIdentMap {
 
 // The handlers a form offers to the events of its form file, by method name.
 //     Methods.Add("OkClick", TNotifyEvent([&](TObject* Sender) { ... }));
-class TMethodTable {
+class MORVANE_API TMethodTable {
   public:
     template <class TEvent>
     void Add(const std::string& Name, TEvent Handler) {
@@ -107,7 +108,7 @@ class TMethodTable {
 // Receives the text of an event's arguments each time the event fires.
 using TEventSink = std::function<void(const std::string& Arguments)>;
 
-class TPropInfo {
+class MORVANE_API TPropInfo {
   public:
     // What the helpers in namespace prop fill in; readers use the accessors below.
     struct TSpec {
@@ -181,7 +182,7 @@ class TPropInfo {
 };
 
 // A class's published (and defined) properties, its name and how to create it.
-class TClassInfo {
+class MORVANE_API TClassInfo {
   public:
     using TFactory = std::function<TComponent*(TComponent* Owner)>;
 
@@ -228,7 +229,7 @@ class TClassInfo {
 // declaration would otherwise pass for its base). The framework's classes are specialised
 // here and defined in gui/StandardProperties.cpp.
 namespace detail {
-void CheckOwnClassInfo(const TClassInfo& Info, const std::type_info& Type);
+MORVANE_API void CheckOwnClassInfo(const TClassInfo& Info, const std::type_info& Type);
 }
 template <class T>
 const TClassInfo& ClassInfoOf() {
@@ -237,33 +238,34 @@ const TClassInfo& ClassInfoOf() {
     return Info;
 }
 template <>
-const TClassInfo& ClassInfoOf<TPersistent>();
+MORVANE_API const TClassInfo& ClassInfoOf<TPersistent>();
 template <>
-const TClassInfo& ClassInfoOf<TFont>();
+MORVANE_API const TClassInfo& ClassInfoOf<TFont>();
 template <>
-const TClassInfo& ClassInfoOf<TPen>();
+MORVANE_API const TClassInfo& ClassInfoOf<TPen>();
 template <>
-const TClassInfo& ClassInfoOf<TSizeConstraints>();
+MORVANE_API const TClassInfo& ClassInfoOf<TSizeConstraints>();
 template <>
-const TClassInfo& ClassInfoOf<TComponent>();
+MORVANE_API const TClassInfo& ClassInfoOf<TComponent>();
 template <>
-const TClassInfo& ClassInfoOf<TControl>();
+MORVANE_API const TClassInfo& ClassInfoOf<TControl>();
 template <>
-const TClassInfo& ClassInfoOf<TWinControl>();
+MORVANE_API const TClassInfo& ClassInfoOf<TWinControl>();
 template <>
-const TClassInfo& ClassInfoOf<TCustomControl>();
+MORVANE_API const TClassInfo& ClassInfoOf<TCustomControl>();
 template <>
-const TClassInfo& ClassInfoOf<TGraphicControl>();
+MORVANE_API const TClassInfo& ClassInfoOf<TGraphicControl>();
 template <>
-const TClassInfo& ClassInfoOf<TForm>();
+MORVANE_API const TClassInfo& ClassInfoOf<TForm>();
 
 // A property reached by a dotted path ("Font.Name") from an instance of a class.
-struct TPropertyRef {
+struct MORVANE_API TPropertyRef {
     TPersistent* Instance = nullptr;
     const TPropInfo* Info = nullptr;
 };
-std::optional<TPropertyRef> FindPropertyPath(TPersistent& Instance, const TClassInfo& Class,
-                                             std::string_view Path);
+MORVANE_API std::optional<TPropertyRef> FindPropertyPath(TPersistent& Instance,
+                                                         const TClassInfo& Class,
+                                                         std::string_view Path);
 
 // --- Class information ------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Export.h"
 #include "core/SysUtils.h"
 #include "gfx/Bitmap32.h"
 
@@ -18,14 +19,14 @@ constexpr int SCloseBar = 65520;
 constexpr int SFunctionAvailableFrom = 65521;  // takes the program's name (%s)
 
 // The string with that number; "" when the table has none.
-std::string LoadStr(int Id);
+MORVANE_API std::string LoadStr(int Id);
 
-class EResNotFound : public Exception {
+class MORVANE_API EResNotFound : public Exception {
   public:
     using Exception::Exception;
 };
 
-struct TBitmapResource {
+struct MORVANE_API TBitmapResource {
     std::unique_ptr<TBitmap32> Bitmap;
     // Colours of the stored palette (16, 256), or 0 for a true-colour image.
     int PaletteColors = 0;
@@ -33,11 +34,11 @@ struct TBitmapResource {
 
 // Loads the bitmap resource of that name (case-insensitive); raises EResNotFound when there is
 // none and EInvalidGraphic when its file cannot be decoded.
-TBitmapResource LoadBitmapResource(const std::string& Name);
+MORVANE_API TBitmapResource LoadBitmapResource(const std::string& Name);
 
 // The directory bitmap resources are read from, ending with a path delimiter. An empty
 // Directory goes back to the default.
-std::string ResourceDirectory();
-void SetResourceDirectory(const std::string& Directory);
+MORVANE_API std::string ResourceDirectory();
+MORVANE_API void SetResourceDirectory(const std::string& Directory);
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 // and the value names of the framework's enumerations. A class derived from a framework class
 // includes this header and chains to its base with TClassInfo::Make<TMine, TCustomControl>.
 
+#include "core/Export.h"
 #include "gfx/Canvas.h"
 #include "gfx/Font.h"
 #include "gui/kernel/Controls.h"
@@ -12,31 +13,31 @@
 
 namespace morvane {
 
-const TEnumNames& EnumNamesOf(TAlign);
-const TEnumNames& EnumNamesOf(TAnchorKind);
-const TEnumNames& EnumNamesOf(TMouseButton);
-const TEnumNames& EnumNamesOf(TShiftStateBit);
-const TEnumNames& EnumNamesOf(TBiDiMode);
-const TEnumNames& EnumNamesOf(THelpType);
-const TEnumNames& EnumNamesOf(TDragMode);
-const TEnumNames& EnumNamesOf(TDragKind);
-const TEnumNames& EnumNamesOf(TDragState);
-const TEnumNames& EnumNamesOf(TPosition);
-const TEnumNames& EnumNamesOf(TWindowState);
-const TEnumNames& EnumNamesOf(TFormBorderStyle);
-const TEnumNames& EnumNamesOf(TCloseAction);
-const TEnumNames& EnumNamesOf(TFontStyle);
-const TEnumNames& EnumNamesOf(TFontPitch);
-const TEnumNames& EnumNamesOf(TFontQuality);
-const TEnumNames& EnumNamesOf(TPenStyle);
-const TEnumNames& EnumNamesOf(TPenMode);
+MORVANE_API const TEnumNames& EnumNamesOf(TAlign);
+MORVANE_API const TEnumNames& EnumNamesOf(TAnchorKind);
+MORVANE_API const TEnumNames& EnumNamesOf(TMouseButton);
+MORVANE_API const TEnumNames& EnumNamesOf(TShiftStateBit);
+MORVANE_API const TEnumNames& EnumNamesOf(TBiDiMode);
+MORVANE_API const TEnumNames& EnumNamesOf(THelpType);
+MORVANE_API const TEnumNames& EnumNamesOf(TDragMode);
+MORVANE_API const TEnumNames& EnumNamesOf(TDragKind);
+MORVANE_API const TEnumNames& EnumNamesOf(TDragState);
+MORVANE_API const TEnumNames& EnumNamesOf(TPosition);
+MORVANE_API const TEnumNames& EnumNamesOf(TWindowState);
+MORVANE_API const TEnumNames& EnumNamesOf(TFormBorderStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TCloseAction);
+MORVANE_API const TEnumNames& EnumNamesOf(TFontStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TFontPitch);
+MORVANE_API const TEnumNames& EnumNamesOf(TFontQuality);
+MORVANE_API const TEnumNames& EnumNamesOf(TPenStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TPenMode);
 
 // The cursor names (crDefault, crHandPoint, ...) and the font character sets.
-const TIdentMap& CursorIdents();
-const TIdentMap& CharsetIdents();
+MORVANE_API const TIdentMap& CursorIdents();
+MORVANE_API const TIdentMap& CharsetIdents();
 
 // Makes the framework's creatable classes known to the class registry (TForm,
 // TCustomControl, TGraphicControl, TPopupMenu, TMenuItem), so form files can name them.
-void RegisterStandardClasses();
+MORVANE_API void RegisterStandardClasses();
 
 }  // namespace morvane

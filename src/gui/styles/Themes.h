@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gfx/Canvas.h"
 
@@ -123,14 +124,14 @@ enum TThemedScrollBar {
 // A themed part in a state, with the part and state numbers of the usual theme classes
 // (BUTTON: push button 1, radio button 2, check box 3; EDIT: text 1; SCROLLBAR: arrow 1, thumbs 2
 // and 3, tracks 4 to 7). Part 0 is no part: drawing it does nothing.
-struct TThemedElementDetails {
+struct MORVANE_API TThemedElementDetails {
     TThemedElement Element = teButton;
     int Part = 0;
     int State = 0;
     friend bool operator==(const TThemedElementDetails&, const TThemedElementDetails&) = default;
 };
 
-class TThemeServices : public TObject {
+class MORVANE_API TThemeServices : public TObject {
   public:
     // Reads the setting now.
     TThemeServices();
@@ -175,18 +176,18 @@ class TThemeServices : public TObject {
 };
 
 // The global services.
-TThemeServices& ThemeServices();
+MORVANE_API TThemeServices& ThemeServices();
 
 // The small filled triangle of scroll arrows (7 pixels wide, 4 high, pointing Direction),
 // centred in R; both looks use it.
 enum class TArrowGlyph { Up, Down, Left, Right };
-void DrawArrowGlyph(HDC DC, const TRect& R, TArrowGlyph Direction, TColor Color);
+MORVANE_API void DrawArrowGlyph(HDC DC, const TRect& R, TArrowGlyph Direction, TColor Color);
 
 // The desktop's theme setting.
-bool ThemesActive();
+MORVANE_API bool ThemesActive();
 // Switches the setting; a change updates the global services, sends WM_THEMECHANGED to every
 // window, which repaints, and asks controls made while themes were off (the handshake).
-void SetThemesActive(bool Active);
+MORVANE_API void SetThemesActive(bool Active);
 
 // One control's side of the handshake; a member of each standard control.
 //
@@ -194,7 +195,7 @@ void SetThemesActive(bool Active);
 //     }
 //     // and in Dispatch: case WM_THEMECHANGED: FThemeLink.ThemeChanged(*this); then inherited
 //     // painting uses FThemeLink.Themed() to choose the look.
-class TThemeLink {
+class MORVANE_API TThemeLink {
   public:
     // The control's window was made: it is asked now, while themes are on.
     void WindowCreated(TControl& Control);

@@ -9,6 +9,7 @@
 // otherwise; the box stays level with the caption's first line at the top). A descendant that
 // changes CreateParams changes the painting with it.
 
+#include "core/Export.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
@@ -17,7 +18,7 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 // The side of the box the caption is on: taLeftJustify (left of the box in left-to-right
 // reading) or taRightJustify.
 using TLeftRight = TAlignment;
-const TEnumNames& EnumNamesOf(TCheckBoxState);
+MORVANE_API const TEnumNames& EnumNamesOf(TCheckBoxState);
 
 // A box with a caption beside it, pressed as a push button is:
 //   state      event                       next       effect
@@ -30,7 +31,7 @@ const TEnumNames& EnumNamesOf(TCheckBoxState);
 //   space      Space up                    up         Toggle
 //   space      focus lost, disabled        up         -
 // Alt+the caption's accelerator focuses the control and toggles it.
-class TButtonControl : public TStdControl {
+class MORVANE_API TButtonControl : public TStdControl {
   public:
     explicit TButtonControl(TComponent* AOwner);
     ~TButtonControl() override;
@@ -90,7 +91,7 @@ class TButtonControl : public TStdControl {
 // goes unchecked → checked → unchecked, or with AllowGrayed unchecked → grayed → checked →
 // unchecked. Every change of the state, by the user or from code, fires OnClick (not while
 // the control is being read from a form file).
-class TCustomCheckBox : public TButtonControl {
+class MORVANE_API TCustomCheckBox : public TButtonControl {
   public:
     explicit TCustomCheckBox(TComponent* AOwner);
     ~TCustomCheckBox() override;
@@ -113,7 +114,7 @@ class TCustomCheckBox : public TButtonControl {
     bool FAllowGrayed = false;
 };
 
-class TCheckBox : public TCustomCheckBox {
+class MORVANE_API TCheckBox : public TCustomCheckBox {
   public:
     explicit TCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner) {}
     static const TClassInfo& ClassInfo();
@@ -121,7 +122,7 @@ class TCheckBox : public TCustomCheckBox {
 
 // A radio button: a click checks it, and checking one (by the user or from code) unchecks the
 // other radio buttons on the same parent. OnClick fires when it becomes checked.
-class TRadioButton : public TButtonControl {
+class MORVANE_API TRadioButton : public TButtonControl {
   public:
     explicit TRadioButton(TComponent* AOwner);
     ~TRadioButton() override;

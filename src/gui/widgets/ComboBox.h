@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "gui/kernel/ImgList.h"
 #include "gui/widgets/StdCtrls.h"
 
@@ -37,9 +38,9 @@ namespace morvane {
 class TComboDropDown;
 
 enum TComboBoxStyle { csDropDown, csDropDownList };
-const TEnumNames& EnumNamesOf(TComboBoxStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TComboBoxStyle);
 
-class TCustomComboBox : public TStdControl {
+class MORVANE_API TCustomComboBox : public TStdControl {
   public:
     explicit TCustomComboBox(TComponent* AOwner);
     ~TCustomComboBox() override;
@@ -126,19 +127,19 @@ class TCustomComboBox : public TStdControl {
     mutable TCanvas FMeasure;
 };
 
-class TComboBox : public TCustomComboBox {
+class MORVANE_API TComboBox : public TCustomComboBox {
   public:
     explicit TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}
     static const TClassInfo& ClassInfo();
 };
 
 // An item of a TComboBoxEx.
-struct TComboExItem {
+struct MORVANE_API TComboExItem {
     std::string Caption;
     int ImageIndex = -1;
 };
 
-class TComboBoxEx : public TCustomComboBox {
+class MORVANE_API TComboBoxEx : public TCustomComboBox {
   public:
     explicit TComboBoxEx(TComponent* AOwner);
     ~TComboBoxEx() override;
@@ -165,6 +166,6 @@ class TComboBoxEx : public TCustomComboBox {
 };
 
 // Makes TComboBox and TComboBoxEx known to the class registry for form files.
-void RegisterComboBoxClasses();
+MORVANE_API void RegisterComboBoxClasses();
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/Export.h"
 #include "gfx/Bitmap32.h"
 #include "gui/kernel/Backend.h"
 
@@ -11,7 +12,7 @@ namespace morvane {
 
 class TCustomComboBox;
 
-class TComboDropDown final : public INativeWindowHost {
+class MORVANE_API TComboDropDown final : public INativeWindowHost {
   public:
     explicit TComboDropDown(TCustomComboBox& Combo);
     ~TComboDropDown() override;

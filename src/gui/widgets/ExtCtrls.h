@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/Export.h"
 #include "gfx/Graphic.h"
 #include "gui/kernel/Controls.h"
 
@@ -13,7 +14,7 @@ namespace morvane {
 // control to fit it. A picture with transparent pixels (or Transparent set) shows the
 // parent's pixels through them; otherwise an opaque picture covering the control makes it
 // opaque (its parent does not paint under it). AutoSize makes the control the picture's size.
-class TImage : public TGraphicControl {
+class MORVANE_API TImage : public TGraphicControl {
   public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;

@@ -26,24 +26,25 @@
 #include <vector>
 
 #include "core/Classes.h"
+#include "core/Export.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-const TEnumNames& EnumNamesOf(TScrollStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TScrollStyle);
 
 class TCustomMemo;
 
 // A place in the text: a line and a byte offset in it (always at a character's start).
-struct TMemoPos {
+struct MORVANE_API TMemoPos {
     int Line = 0;
     int Offset = 0;
     friend bool operator==(const TMemoPos&, const TMemoPos&) = default;
     friend auto operator<=>(const TMemoPos&, const TMemoPos&) = default;
 };
 
-class TCustomMemo : public TStdControl {
+class MORVANE_API TCustomMemo : public TStdControl {
   public:
     explicit TCustomMemo(TComponent* AOwner);
     ~TCustomMemo() override;
@@ -185,13 +186,13 @@ class TCustomMemo : public TStdControl {
     mutable TCanvas FMeasure;
 };
 
-class TMemo : public TCustomMemo {
+class MORVANE_API TMemo : public TCustomMemo {
   public:
     explicit TMemo(TComponent* AOwner) : TCustomMemo(AOwner) {}
     static const TClassInfo& ClassInfo();
 };
 
 // Makes TMemo known to the class registry for form files.
-void RegisterMemoClasses();
+MORVANE_API void RegisterMemoClasses();
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Export.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
@@ -14,7 +15,7 @@ class TPageControl;
 
 // Makes TUpDown, TTabSheet and TPageControl known to the class registry, so that form files can
 // name them.
-void RegisterSpinAndPageClasses();
+MORVANE_API void RegisterSpinAndPageClasses();
 
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
 
@@ -22,7 +23,7 @@ using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)
 // active page. Its caption is its tab's text. A sheet joins a page control by being placed on
 // it (SetParent, or SetPageControl) and leaves it when placed elsewhere or destroyed. A sheet
 // whose TabVisible is off has no tab in the strip; it can still be made active from code.
-class TTabSheet : public TCustomControl {
+class MORVANE_API TTabSheet : public TCustomControl {
   public:
     explicit TTabSheet(TComponent* AOwner);
     ~TTabSheet() override;
@@ -64,7 +65,7 @@ class TTabSheet : public TCustomControl {
 // A page control without an active page makes the first page that joins with a shown tab
 // active. When the active page leaves, or its tab is hidden, the page whose tab takes that
 // place in the strip becomes active (or the one before it, or none).
-class TPageControl : public TStdControl {
+class MORVANE_API TPageControl : public TStdControl {
   public:
     explicit TPageControl(TComponent* AOwner);
     ~TPageControl() override;

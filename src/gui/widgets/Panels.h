@@ -1,6 +1,7 @@
 #pragma once
 // TCustomPanel and TPanel: a container framed by bevels and a border, with a caption.
 
+#include "core/Export.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
@@ -9,19 +10,20 @@ class TClassInfo;
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 using TPanelBevel = TBevelCut;
-const TEnumNames& EnumNamesOf(TBevelCut);
+MORVANE_API const TEnumNames& EnumNamesOf(TBevelCut);
 
 // Draws Width nested one-pixel frames inside Rect, top and left lines in TopColor, bottom and
 // right in BottomColor (which also takes the top-right and bottom-left corners), and shrinks
 // Rect by what it drew.
-void Frame3D(TCanvas& Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width);
+MORVANE_API void Frame3D(TCanvas& Canvas, TRect& Rect, TColor TopColor, TColor BottomColor,
+                         int Width);
 
 // From the outside in: the border (BorderStyle bsSingle: a sunken edge, a one-pixel frame when
 // themed), the outer bevel, BorderWidth pixels of the panel's colour, the inner bevel; each
 // bevel is BevelWidth pixels. Children are aligned inside all of them. The caption is centred
 // vertically and placed by Alignment. With themes on and ParentBackground set, the panel shows
 // its parent's background instead of filling its own colour.
-class TCustomPanel : public TStdControl {
+class MORVANE_API TCustomPanel : public TStdControl {
   public:
     explicit TCustomPanel(TComponent* AOwner);
     ~TCustomPanel() override;
@@ -65,7 +67,7 @@ class TCustomPanel : public TStdControl {
     bool FParentBackground = true;
 };
 
-class TPanel : public TCustomPanel {
+class MORVANE_API TPanel : public TCustomPanel {
   public:
     explicit TPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
     static const TClassInfo& ClassInfo();

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "core/Export.h"
 #include "gfx/Bitmap32.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 
 enum TButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-const TEnumNames& EnumNamesOf(TButtonLayout);
+MORVANE_API const TEnumNames& EnumNamesOf(TButtonLayout);
 
 // The look a speed button has now.
 enum class TSpeedButtonState { Up, Disabled, Pressed, Exclusive };
@@ -39,7 +40,7 @@ enum class TSpeedButtonState { Up, Disabled, Pressed, Exclusive };
 //   tracking   release outside, capture    up         -
 //              lost, disabled
 // OnClick is the last thing a release does: its handler may hide or free the button.
-class TSpeedButton : public TGraphicControl {
+class MORVANE_API TSpeedButton : public TGraphicControl {
   public:
     explicit TSpeedButton(TComponent* AOwner);
     ~TSpeedButton() override;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "gui/kernel/Controls.h"
 #include "gui/kernel/Forms.h"
 #include "gui/styles/Themes.h"
@@ -30,24 +31,24 @@ enum TTextLayoutKind { tlTop, tlCenter, tlBottom };
 using TBorderStyle = TFormBorderStyle;
 
 // The value names of the enumerations here, for form files (gui/Properties.h).
-const TEnumNames& EnumNamesOf(TAlignment);
-const TEnumNames& EnumNamesOf(TTextLayoutKind);
+MORVANE_API const TEnumNames& EnumNamesOf(TAlignment);
+MORVANE_API const TEnumNames& EnumNamesOf(TTextLayoutKind);
 
 // Makes every standard control known to the class registry, so that form files can name them:
 // TButton, TEdit, TLabel, TScrollBar, TPanel, the check boxes, radio buttons, track bars and
 // speed buttons, the up-down and page controls, the list box, the list view, the combo boxes
 // and the memo.
-void RegisterStdControlClasses();
+MORVANE_API void RegisterStdControlClasses();
 
 // Whether Control's form hides a keyboard cue now (UISF_HIDEACCEL, UISF_HIDEFOCUS).
-bool KeyboardCueHidden(TControl& Control, unsigned Flag);
+MORVANE_API bool KeyboardCueHidden(TControl& Control, unsigned Flag);
 
 // --- TStdControl ------------------------------------------------------------------------------
 
 // A windowed standard control: a window that paints itself, themed or classic. It takes part
 // in the theme handshake (asked when its window is made) and repaints when the theme or the
 // keyboard cues change.
-class TStdControl : public TCustomControl {
+class MORVANE_API TStdControl : public TCustomControl {
   public:
     explicit TStdControl(TComponent* AOwner);
     ~TStdControl() override;
@@ -84,7 +85,7 @@ class TStdControl : public TCustomControl {
 //   up         Space down                  space      pressed look
 //   space      Space up                    up         Click
 //   space      focus lost, disabled        up         -
-class TButton : public TStdControl, public IDialogButton {
+class MORVANE_API TButton : public TStdControl, public IDialogButton {
   public:
     explicit TButton(TComponent* AOwner);
     ~TButton() override;
@@ -146,7 +147,7 @@ class TButton : public TStdControl, public IDialogButton {
 // A control that works an edit from beside it (an up-down): the edit offers it each key down
 // before its own keys, and it answers true for a key it took. It clears itself from the edit
 // (SetBuddy(nullptr)) before it goes.
-class IEditBuddy {
+class MORVANE_API IEditBuddy {
   public:
     virtual bool BuddyKeyDown(int Key) = 0;
 
@@ -172,7 +173,7 @@ class IEditBuddy {
 // OnKeyPress): typed ones as WM_CHAR does, pasted ones one by one, so a handler or a
 // descendant that zeroes a character keeps it out either way (a paste keeps the characters
 // that passed).
-class TCustomEdit : public TStdControl {
+class MORVANE_API TCustomEdit : public TStdControl {
   public:
     explicit TCustomEdit(TComponent* AOwner);
     ~TCustomEdit() override;
@@ -302,7 +303,7 @@ class TCustomEdit : public TStdControl {
     mutable TCanvas FMeasure;  // measures the text in the control's font
 };
 
-class TEdit : public TCustomEdit {
+class MORVANE_API TEdit : public TCustomEdit {
   public:
     explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
     static const TClassInfo& ClassInfo();
@@ -315,7 +316,7 @@ class TEdit : public TCustomEdit {
 // edge). A transparent label shows its parent through. "&" marks the accelerator unless
 // ShowAccelChar is off: Alt+letter (or the letter, when the focused control takes no
 // characters) focuses FocusControl. A disabled label draws its caption embossed.
-class TCustomLabel : public TGraphicControl {
+class MORVANE_API TCustomLabel : public TGraphicControl {
   public:
     explicit TCustomLabel(TComponent* AOwner);
     ~TCustomLabel() override;
@@ -358,7 +359,7 @@ class TCustomLabel : public TGraphicControl {
     TCanvas FMeasure;  // measures the caption outside painting
 };
 
-class TLabel : public TCustomLabel {
+class MORVANE_API TLabel : public TCustomLabel {
   public:
     explicit TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
     static const TClassInfo& ClassInfo();
@@ -380,8 +381,8 @@ enum TScrollCode {
     scEndScroll,
 };
 using TScrollEvent = std::function<void(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos)>;
-const TEnumNames& EnumNamesOf(TScrollBarKind);
-const TEnumNames& EnumNamesOf(TScrollCode);
+MORVANE_API const TEnumNames& EnumNamesOf(TScrollBarKind);
+MORVANE_API const TEnumNames& EnumNamesOf(TScrollCode);
 
 // The parts of a scroll bar, from the top (left) end.
 enum class TScrollBarPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
@@ -397,7 +398,7 @@ enum class TScrollBarPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
 // scEndScroll follows when the key comes up. The thumb is as long as PageSize is of the range
 // (at least 8 pixels; as long as the bar is thick without a page); a bar without room to move
 // shows no thumb and ignores input.
-class TScrollBar : public TStdControl {
+class MORVANE_API TScrollBar : public TStdControl {
   public:
     explicit TScrollBar(TComponent* AOwner);
     ~TScrollBar() override;
@@ -488,6 +489,6 @@ class TScrollBar : public TStdControl {
 
 // A scroll bar of Kind owned by Parent and placed on it, hidden until shown, outside the tab
 // order: the bars a scrolling control keeps along its edges.
-TScrollBar* AddChildScrollBar(TWinControl& Parent, TScrollBarKind Kind);
+MORVANE_API TScrollBar* AddChildScrollBar(TWinControl& Parent, TScrollBarKind Kind);
 
 }  // namespace morvane

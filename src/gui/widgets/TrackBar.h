@@ -8,6 +8,7 @@
 // above (left of) the thumb or on both sides, and TBS_ENABLESELRANGE shows SelStart..SelEnd in
 // the channel. A descendant that changes CreateParams changes the painting with it.
 
+#include "core/Export.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
@@ -30,9 +31,9 @@ enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
 // tsManual: ticks at Min and Max only.
 enum TTickStyle { tsNone, tsAuto, tsManual };
-const TEnumNames& EnumNamesOf(TTrackBarOrientation);
-const TEnumNames& EnumNamesOf(TTickMark);
-const TEnumNames& EnumNamesOf(TTickStyle);
+MORVANE_API const TEnumNames& EnumNamesOf(TTrackBarOrientation);
+MORVANE_API const TEnumNames& EnumNamesOf(TTickMark);
+MORVANE_API const TEnumNames& EnumNamesOf(TTickStyle);
 
 // Position stays within Min..Max; OnChange fires whenever it changes (by the user or from
 // code). Setting Min above Max (or Max below Min) moves the other end along, so the two may be
@@ -47,7 +48,7 @@ const TEnumNames& EnumNamesOf(TTickStyle);
 //   idle       left press on the channel   idle       focus, one page towards the pointer
 //   dragging   move                        dragging   Position follows the pointer
 //   dragging   release, capture lost       idle       -
-class TTrackBar : public TStdControl {
+class MORVANE_API TTrackBar : public TStdControl {
   public:
     explicit TTrackBar(TComponent* AOwner);
     ~TTrackBar() override;

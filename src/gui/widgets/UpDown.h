@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Export.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
@@ -16,10 +17,10 @@ enum TUDAlignButton { udLeft, udRight };
 // The button a click used: btNext increases the position, btPrev decreases it.
 enum TUDBtnType { btNext, btPrev };
 enum TUpDownDirection { updNone, updUp, updDown };
-const TEnumNames& EnumNamesOf(TUDOrientation);
-const TEnumNames& EnumNamesOf(TUDAlignButton);
-const TEnumNames& EnumNamesOf(TUDBtnType);
-const TEnumNames& EnumNamesOf(TUpDownDirection);
+MORVANE_API const TEnumNames& EnumNamesOf(TUDOrientation);
+MORVANE_API const TEnumNames& EnumNamesOf(TUDAlignButton);
+MORVANE_API const TEnumNames& EnumNamesOf(TUDBtnType);
+MORVANE_API const TEnumNames& EnumNamesOf(TUpDownDirection);
 
 using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
 using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
@@ -52,7 +53,7 @@ enum class TUpDownPart { None, Next, Prev };
 // edit's text follows the position (with thousands separators while Thousands is on), a step
 // starts from the number the user typed there, and with ArrowKeys the edit's Up and Down keys
 // step as the buttons do.
-class TCustomUpDown : public TStdControl, public IEditBuddy {
+class MORVANE_API TCustomUpDown : public TStdControl, public IEditBuddy {
   public:
     explicit TCustomUpDown(TComponent* AOwner);
     ~TCustomUpDown() override;
@@ -135,7 +136,7 @@ class TCustomUpDown : public TStdControl, public IEditBuddy {
     TPoint FLastMouse;
 };
 
-class TUpDown : public TCustomUpDown {
+class MORVANE_API TUpDown : public TCustomUpDown {
   public:
     explicit TUpDown(TComponent* AOwner) : TCustomUpDown(AOwner) {}
     static const TClassInfo& ClassInfo();

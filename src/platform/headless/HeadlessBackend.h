@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Export.h"
 #include "gfx/Bitmap32.h"
 #include "gfx/Region.h"
 #include "gui/kernel/Backend.h"
@@ -29,7 +30,7 @@ class THeadlessWindow;
 
 // What the windows of one backend share. Windows hold it too, so a window that outlives its
 // backend (a form freed after the backend was reset) still unregisters safely.
-struct THeadlessDesktop {
+struct MORVANE_API THeadlessDesktop {
     struct TPendingEvent {
         THeadlessWindow* window;
         std::function<void(THeadlessWindow&)> deliver;
@@ -43,7 +44,7 @@ struct THeadlessDesktop {
     void Raise(THeadlessWindow* window);   // to the top of the stacking order
 };
 
-class THeadlessWindow final : public INativeWindow {
+class MORVANE_API THeadlessWindow final : public INativeWindow {
   public:
     THeadlessWindow(TNativeWindowKind kind, INativeWindowHost& host,
                     std::shared_ptr<THeadlessDesktop> desktop);
@@ -93,7 +94,7 @@ class THeadlessWindow final : public INativeWindow {
     int FPresentCount = 0;
 };
 
-class THeadlessClock final : public IClock {
+class MORVANE_API THeadlessClock final : public IClock {
   public:
     std::int64_t NowMs() const override { return FNow; }
     // The clock is monotonic: moving it backwards raises EInvalidArgument.
@@ -103,7 +104,7 @@ class THeadlessClock final : public IClock {
     std::int64_t FNow = 0;
 };
 
-class THeadlessBackend final : public IBackend {
+class MORVANE_API THeadlessBackend final : public IBackend {
   public:
     THeadlessBackend();
     ~THeadlessBackend() override;

@@ -9,13 +9,14 @@
 
 #include <memory>
 
+#include "core/Export.h"
 #include "gui/kernel/Application.h"
 #include "gui/kernel/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace morvane {
 
-class THeadlessScope {
+class MORVANE_API THeadlessScope {
   public:
     explicit THeadlessScope(TExceptionPolicy Policy = TExceptionPolicy::Report)
         : THeadlessScope(std::make_unique<THeadlessBackend>(), Policy) {}

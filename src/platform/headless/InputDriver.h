@@ -30,6 +30,7 @@
 #include <set>
 #include <string>
 
+#include "core/Export.h"
 #include "core/Types.h"
 #include "gui/kernel/Application.h"
 #include "gui/kernel/Controls.h"
@@ -37,7 +38,7 @@
 
 namespace morvane {
 
-class TInputDriver {
+class MORVANE_API TInputDriver {
   public:
     explicit TInputDriver(THeadlessBackend& Backend);
     ~TInputDriver();

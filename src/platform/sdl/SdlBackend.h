@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "core/Export.h"
 #include "gui/kernel/Backend.h"
 
 namespace morvane {
@@ -21,15 +22,15 @@ namespace morvane {
 // Initialises SDL's video and event subsystems and returns the backend; SDL is shut down when
 // the backend is destroyed. One SDL backend exists at a time. Throws Exception with a readable
 // message when no display can be opened.
-std::unique_ptr<IBackend> CreateSdlBackend();
+MORVANE_API std::unique_ptr<IBackend> CreateSdlBackend();
 
 // True when a real display can be opened (X11 or Wayland). SDL's dummy and offscreen video
 // drivers do not count: a program that finds no display renders headless instead.
-bool SdlDisplayAvailable();
+MORVANE_API bool SdlDisplayAvailable();
 
 // Why the display the environment names (DISPLAY or WAYLAND_DISPLAY, with no dummy video driver
 // forced) cannot be opened; empty when it can, or when no display is named. A program that was
 // asked for a window reports this instead of falling back to the headless backend.
-std::string SdlNamedDisplayProblem();
+MORVANE_API std::string SdlNamedDisplayProblem();
 
 }  // namespace morvane

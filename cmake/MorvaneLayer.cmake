@@ -26,6 +26,7 @@ function(morvane_layer name)
       list(FILTER _h EXCLUDE REGEX "/${_internal}$")
     endforeach()
     install(FILES ${_h} DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/morvane/${_rel}")
+    set_property(GLOBAL APPEND PROPERTY MORVANE_PUBLIC_HEADERS ${_h})
   endforeach()
 
   add_library(${name}_objects OBJECT ${_src})

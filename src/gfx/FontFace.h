@@ -11,13 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Export.h"
 #include "gfx/TextEngine.h"
 
 namespace morvane {
 
 // A face file as fontconfig chose it for a family and style.
-struct MORVANE_API TFontFile {
+struct TFontFile {
     std::string Path;
     int Index = 0;
     std::string Family;
@@ -25,7 +24,7 @@ struct MORVANE_API TFontFile {
 
 // The best face for Family in the wanted style; a family that is not installed gives DejaVu
 // Sans. Path is empty only when no font could be found at all.
-MORVANE_API TFontFile FindFontFile(const std::string& family, bool bold, bool italic);
+TFontFile FindFontFile(const std::string& family, bool bold, bool italic);
 
 // Synthesised styles, for faces that lack the real one.
 // ssBold widens strokes and advances; ssBoldStrokes widens the strokes only, for a bold face
@@ -33,7 +32,7 @@ MORVANE_API TFontFile FindFontFile(const std::string& family, bool bold, bool it
 enum TSynthStyle : unsigned { ssNone = 0, ssBold = 1, ssOblique = 2, ssBoldStrokes = 4 };
 
 // The design metrics of a face, in font units.
-struct MORVANE_API TFaceDesign {
+struct TFaceDesign {
     int UnitsPerEm = 2048;
     int WinAscent = 0;
     int WinDescent = 0;
@@ -50,7 +49,7 @@ struct MORVANE_API TFaceDesign {
 
 // A coverage mask (0..255 per pixel) placed relative to the glyph's pen position: its top-left
 // pixel is Left pixels right of the pen and Top pixels above the baseline.
-struct MORVANE_API TGlyphMask {
+struct TGlyphMask {
     int Left = 0;
     int Top = 0;
     int Width = 0;
@@ -59,14 +58,14 @@ struct MORVANE_API TGlyphMask {
 };
 
 // A linear map of glyph outlines in pixel space (y up): x' = xx*x + xy*y, y' = yx*x + yy*y.
-struct MORVANE_API TGlyphTransform {
+struct TGlyphTransform {
     double xx = 1, xy = 0, yx = 0, yy = 1;
 };
 
 // One face file at one em size (in 1/64 pixel) with synthesised styles. Advances are whole
 // pixels from the hinted outlines; masks come from the same outlines (embedded bitmaps are
 // not used, so anti-aliased and monochrome text measure alike).
-class MORVANE_API TFontFace {
+class TFontFace {
   public:
     // Never null: a file that cannot be opened gives a face without glyphs.
     static std::unique_ptr<TFontFace> Open(const std::string& path, int index, int em64,
@@ -112,7 +111,7 @@ class MORVANE_API TFontFace {
 };
 
 // What a handle points to: a TFont's request resolved to a cached face and its metrics.
-class MORVANE_API TResolvedFont {
+class TResolvedFont {
   public:
     TFontFace* Face = nullptr;
     TTextMetrics Metrics;
@@ -120,8 +119,8 @@ class MORVANE_API TResolvedFont {
 };
 
 // Resolving, measuring and drawing share the caches: whoever touches them holds this lock.
-MORVANE_API std::mutex& TextEngineMutex();
+std::mutex& TextEngineMutex();
 // Resolve for a caller that already holds the lock.
-MORVANE_API const TResolvedFont& ResolveLocked(const TFont& font);
+const TResolvedFont& ResolveLocked(const TFont& font);
 
 }  // namespace morvane

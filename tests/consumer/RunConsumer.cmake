@@ -7,6 +7,7 @@
 # for a plain install: the common files and that form's component. The headers, the
 # find_package errors and the example are the same in both forms and are checked with the
 # static one.
+cmake_minimum_required(VERSION 3.20)
 string(RANDOM LENGTH 8 _tag)
 set(scratch "${TMP_ROOT}/morvane-consumer-${_tag}")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -31,11 +32,11 @@ get_filename_component(_pcdir "${_libdir}" DIRECTORY)
 get_filename_component(libdir "${_pcdir}" DIRECTORY)
 set(skins "${prefix}/share/morvane/skins/")
 file(GLOB archives "${libdir}/libmorvane*.a")
-file(GLOB shared "${libdir}/libmorvane*.so*")
-if(FORM STREQUAL "static" AND (NOT archives OR shared))
-  message(FATAL_ERROR "the static form installed ${archives} ${shared}")
+file(GLOB objects "${libdir}/libmorvane*.so*")
+if(FORM STREQUAL "static" AND (NOT archives OR objects))
+  message(FATAL_ERROR "the static form installed ${archives} ${objects}")
 elseif(FORM STREQUAL "shared" AND (archives OR NOT EXISTS "${libdir}/libmorvane_gui.so.0.1"))
-  message(FATAL_ERROR "the shared form installed ${archives} ${shared}")
+  message(FATAL_ERROR "the shared form installed ${archives} ${objects}")
 endif()
 
 # A program of the shared form links the shared objects, not a copy of them.
@@ -79,16 +80,23 @@ run(${CMAKE_COMMAND} --install "${scratch}/build")
 run(${clean} "${prefix}/bin/consumer" "${skins}")
 check_links("${prefix}/bin/consumer")
 
-# The same program with pkg-config and nothing else.
+# The same program with pkg-config and nothing else. Its flags are the same in both forms, so
+# the shared form links the object compiled above instead of compiling it again.
+set(pc_what --cflags --libs)
+set(source "${SOURCE_DIR}/main.cpp")
+if(FORM STREQUAL "shared")
+  set(pc_what --libs)
+  file(GLOB_RECURSE source "${scratch}/build/CMakeFiles/consumer.dir/*main.cpp.o")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "PKG_CONFIG_PATH=${_pcdir}"
-    pkg-config --cflags --libs morvane
+    pkg-config ${pc_what} morvane
   RESULT_VARIABLE rc OUTPUT_VARIABLE pc ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pkg-config --cflags --libs morvane failed: ${err}")
+if(NOT rc EQUAL 0 OR NOT source)
+  message(FATAL_ERROR "pkg-config ${pc_what} morvane failed: ${err} (${source})")
 endif()
 separate_arguments(pc UNIX_COMMAND "${pc}")
 separate_arguments(flags UNIX_COMMAND "${FLAGS}")
-run(${CXX} -Wall -Wextra -Werror ${flags} "${SOURCE_DIR}/main.cpp" -o "${prefix}/bin/consumer-pc" ${pc}
+run(${CXX} -Wall -Wextra -Werror ${flags} ${source} -o "${prefix}/bin/consumer-pc" ${pc}
     "-Wl,-rpath,${libdir}")
 run(${clean} "${prefix}/bin/consumer-pc" "${skins}")
 check_links("${prefix}/bin/consumer-pc")
@@ -115,7 +123,7 @@ file(WRITE "${hdr}/CMakeLists.txt"
   "target_link_libraries(h PRIVATE Morvane::Morvane)\n")
 run(${CMAKE_COMMAND} -S "${hdr}" -B "${hdr}/b" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}")
 run(${CMAKE_COMMAND} --build "${hdr}/b" -j 2)
-foreach(private platform/sdl/SdlWindow.h buttons/MVButtonImpl.h)
+foreach(private platform/sdl/SdlWindow.h buttons/MVButtonImpl.h gfx/FontFace.h)
   if(EXISTS "${prefix}/include/morvane/${private}")
     message(FATAL_ERROR "a private header was installed: ${private}")
   endif()

@@ -3,7 +3,27 @@
 #   EXPORTED  LAYER|SYMBOL that the shared library must export
 #   HIDDEN    LAYER|SYMBOL that the static library defines and the shared one must not export
 #   SOVERSION what the SONAME ends with (MAJOR.MINOR)
+#   HEADERS   the installed headers: each class they define at namespace scope (a line that
+#             opens "class Name" or "struct Name" and is no template's) carries MORVANE_API
 cmake_minimum_required(VERSION 3.20)
+
+set(unmarked "")
+foreach(header IN LISTS HEADERS)
+  file(STRINGS "${header}" lines)
+  set(previous "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^(class|struct) [A-Za-z_][A-Za-z0-9_]*( final)?( :.*)?( {)?$"
+       AND NOT previous MATCHES "^template")
+      list(APPEND unmarked "${header}: ${line}")
+    endif()
+    set(previous "${line}")
+  endforeach()
+endforeach()
+if(unmarked)
+  string(REPLACE ";" "\n  " unmarked "${unmarked}")
+  message(FATAL_ERROR "classes of installed headers without MORVANE_API (core/Export.h), "
+                      "hidden from the shared libraries' users:\n  ${unmarked}")
+endif()
 
 function(symbols out)
   execute_process(COMMAND nm -C --defined-only ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE text

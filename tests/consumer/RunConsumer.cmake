@@ -107,15 +107,19 @@ if(FORM STREQUAL "shared")
   return()
 endif()
 
-# Every installed header compiles on its own, one translation unit each.
+# Every installed header compiles on its own, one translation unit each, and with all the
+# others in one more.
 file(GLOB_RECURSE headers RELATIVE "${prefix}/include" "${prefix}/include/morvane/*.h")
 set(hdr "${scratch}/headers")
-set(list "")
+set(list " all.cpp")
+set(all "")
 foreach(h IN LISTS headers)
   string(MAKE_C_IDENTIFIER "${h}" id)
   file(WRITE "${hdr}/${id}.cpp" "#include <${h}>\n")
   string(APPEND list " ${id}.cpp")
+  string(APPEND all "#include <${h}>\n")
 endforeach()
+file(WRITE "${hdr}/all.cpp" "${all}")
 file(WRITE "${hdr}/CMakeLists.txt"
   "cmake_minimum_required(VERSION 3.20)\nproject(H LANGUAGES CXX)\n"
   "find_package(Morvane REQUIRED)\nadd_library(h OBJECT ${list})\n"

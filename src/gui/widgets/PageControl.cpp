@@ -355,17 +355,10 @@ void TPageControl::DefaultHandler(TMessage& Message) {
             if (Tab >= 0 && Tab < int(Tabs.size())) UserSelect(Tabs[std::size_t(Tab)]);
             return;
         }
-        case WM_GETDLGCODE:
-            Message.Result = DLGC_WANTARROWS;
-            return;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            Invalidate();
-            break;
         default:
             break;
     }
-    TStdControl::DefaultHandler(Message);
+    if (!ArrowKeyControlMessage(*this, Message)) TStdControl::DefaultHandler(Message);
 }
 
 }  // namespace morvane

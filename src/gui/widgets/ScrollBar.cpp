@@ -14,23 +14,53 @@
 #include <algorithm>
 
 #include "gui/kernel/SystemInfo.h"
-#include "gui/kernel/Timers.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::uintptr_t kRepeatTimer = 1;
-constexpr unsigned kRepeatDelayMs = 400, kRepeatIntervalMs = 50;
+constexpr unsigned kRepeatIntervalMs = 50;
 
-// Page Up, Page Down, End, Home and the arrows.
-bool IsScrollKey(int Key) {
-    return Key >= VK_PRIOR && Key <= VK_DOWN;
+TScrollCode ScrollCodeOf(TRangeStep Step) {
+    switch (Step) {
+        case TRangeStep::LineBack:
+            return scLineUp;
+        case TRangeStep::LineForward:
+            return scLineDown;
+        case TRangeStep::PageBack:
+            return scPageUp;
+        case TRangeStep::PageForward:
+            return scPageDown;
+        case TRangeStep::First:
+            return scTop;
+        case TRangeStep::Last:
+            return scBottom;
+        case TRangeStep::None:
+            break;
+    }
+    return scEndScroll;
+}
+
+// The step a held part repeats.
+TRangeStep StepOfPart(TScrollBarPart Part) {
+    switch (Part) {
+        case TScrollBarPart::LineUp:
+            return TRangeStep::LineBack;
+        case TScrollBarPart::LineDown:
+            return TRangeStep::LineForward;
+        case TScrollBarPart::PageUp:
+            return TRangeStep::PageBack;
+        case TScrollBarPart::PageDown:
+            return TRangeStep::PageForward;
+        default:
+            return TRangeStep::None;
+    }
 }
 
 }  // namespace
 
-TScrollBar::TScrollBar(TComponent* AOwner) : TStdControl(AOwner) {
+TScrollBar::TScrollBar(TComponent* AOwner)
+    : TStdControl(AOwner), FRepeat(*this, kRepeatIntervalMs) {
     SetControlStyle({csFramed, csDoubleClicks, csOpaque});
     SetBounds(0, 0, 121, GetSystemMetrics(SM_CYHSCROLL));
     SetTabStop(true);
@@ -124,31 +154,18 @@ bool TScrollBar::DoScroll(TScrollCode Code, std::int64_t NewPos) {
     return Alive.Alive();
 }
 
+void TScrollBar::StepBy(TRangeStep Step) {
+    const TRangeSteps Steps{FSmallChange, FLargeChange, FMin, MaxPosition()};
+    DoScroll(ScrollCodeOf(Step), RangeStepTarget(Step, FPosition, Steps));
+}
+
 // --- The mouse --------------------------------------------------------------------------------
 
 void TScrollBar::RepeatStep() {
-    const TScrollBarPart Part = FPressedPart;
-    const std::int64_t Pos = FPosition;
+    const TRangeStep Step = StepOfPart(FPressedPart);
     // The pointer must be over the part pressed; a page stops once the thumb reaches it.
-    if (Part == TScrollBarPart::None || Part == TScrollBarPart::Thumb || FRepeatPaused ||
-        PartAt(FLastMouse) != Part)
-        return;
-    switch (Part) {
-        case TScrollBarPart::LineUp:
-            DoScroll(scLineUp, Pos - FSmallChange);
-            break;
-        case TScrollBarPart::LineDown:
-            DoScroll(scLineDown, Pos + FSmallChange);
-            break;
-        case TScrollBarPart::PageUp:
-            DoScroll(scPageUp, Pos - FLargeChange);
-            break;
-        case TScrollBarPart::PageDown:
-            DoScroll(scPageDown, Pos + FLargeChange);
-            break;
-        default:
-            break;
-    }
+    if (Step == TRangeStep::None || FRepeatPaused || PartAt(FLastMouse) != FPressedPart) return;
+    StepBy(Step);
 }
 
 void TScrollBar::PressPart(TScrollBarPart Part, TPoint P) {
@@ -167,7 +184,7 @@ void TScrollBar::PressPart(TScrollBarPart Part, TPoint P) {
         FTrackPos = FPosition;
         return;
     }
-    if (HandleAllocated()) SetSystemTimer(WindowHandle(), kRepeatTimer, kRepeatDelayMs);
+    FRepeat.Start();
     RepeatStep();
 }
 
@@ -198,41 +215,11 @@ void TScrollBar::Release() {
     const TScrollBarPart Part = FPressedPart;
     if (Part == TScrollBarPart::None) return;
     FPressedPart = TScrollBarPart::None;
-    if (HandleAllocated()) KillSystemTimer(WindowHandle(), kRepeatTimer);
+    FRepeat.Stop();
     if (MouseCapture()) SetMouseCapture(false);
     Invalidate();
     if (Part == TScrollBarPart::Thumb && !DoScroll(scPosition, FTrackPos)) return;
     DoScroll(scEndScroll, FPosition);
-}
-
-// --- Keys -------------------------------------------------------------------------------------
-
-void TScrollBar::KeyScroll(int Key) {
-    const std::int64_t Pos = FPosition;
-    switch (Key) {
-        case VK_UP:
-        case VK_LEFT:
-            DoScroll(scLineUp, Pos - FSmallChange);
-            break;
-        case VK_DOWN:
-        case VK_RIGHT:
-            DoScroll(scLineDown, Pos + FSmallChange);
-            break;
-        case VK_PRIOR:
-            DoScroll(scPageUp, Pos - FLargeChange);
-            break;
-        case VK_NEXT:
-            DoScroll(scPageDown, Pos + FLargeChange);
-            break;
-        case VK_HOME:
-            DoScroll(scTop, FMin);
-            break;
-        case VK_END:
-            DoScroll(scBottom, MaxPosition());
-            break;
-        default:
-            return;
-    }
 }
 
 // --- Messages ---------------------------------------------------------------------------------
@@ -242,7 +229,7 @@ void TScrollBar::Dispatch(TMessage& Message) {
         case CM_ENABLEDCHANGED:
             if (!Enabled() && FPressedPart != TScrollBarPart::None) {
                 FPressedPart = TScrollBarPart::None;
-                if (HandleAllocated()) KillSystemTimer(WindowHandle(), kRepeatTimer);
+                FRepeat.Stop();
                 if (MouseCapture()) SetMouseCapture(false);
             }
             break;
@@ -284,36 +271,28 @@ void TScrollBar::DefaultHandler(TMessage& Message) {
             Release();
             return;
         case WM_SYSTIMER:
-            if (Message.WParam == kRepeatTimer && FPressedPart != TScrollBarPart::None) {
-                SetSystemTimer(WindowHandle(), kRepeatTimer, kRepeatIntervalMs);
-                RepeatStep();
-            }
+            if (FPressedPart != TScrollBarPart::None && FRepeat.Due(Message)) RepeatStep();
             return;
-        case WM_KEYDOWN:
-            if (Enabled() && CanMove() && IsScrollKey(int(Message.WParam))) {
+        case WM_KEYDOWN: {
+            const TRangeStep Step = RangeStepOfKey(int(Message.WParam));
+            if (Enabled() && CanMove() && Step != TRangeStep::None) {
                 FKeyScrolled = true;
-                KeyScroll(int(Message.WParam));
+                StepBy(Step);
                 return;
             }
             break;
+        }
         case WM_KEYUP:
-            if (FKeyScrolled && IsScrollKey(int(Message.WParam))) {
+            if (FKeyScrolled && RangeStepOfKey(int(Message.WParam)) != TRangeStep::None) {
                 FKeyScrolled = false;
                 DoScroll(scEndScroll, FPosition);
                 return;
             }
             break;
-        case WM_GETDLGCODE:
-            Message.Result = DLGC_WANTARROWS;
-            return;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            Invalidate();
-            break;
         default:
             break;
     }
-    TStdControl::DefaultHandler(Message);
+    if (!ArrowKeyControlMessage(*this, Message)) TStdControl::DefaultHandler(Message);
 }
 
 TScrollBar* AddChildScrollBar(TWinControl& Parent, TScrollBarKind Kind) {

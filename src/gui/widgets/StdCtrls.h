@@ -17,6 +17,7 @@
 #include "gui/kernel/Controls.h"
 #include "gui/kernel/Forms.h"
 #include "gui/styles/Themes.h"
+#include "gui/widgets/Stepping.h"
 
 namespace morvane {
 
@@ -459,12 +460,13 @@ class MORVANE_API TScrollBar : public TStdControl {
     // The scroll step: the handler sees the position the code leads to and may change it.
     // False when the control went away meanwhile.
     bool DoScroll(TScrollCode Code, std::int64_t NewPos);
+    // One step of the keys or of a held part.
+    void StepBy(TRangeStep Step);
     // Mouse and keys.
     void PressPart(TScrollBarPart Part, TPoint P);
     void RepeatStep();
     void DragThumb(TPoint P);
     void Release();
-    void KeyScroll(int Key);
     int TrackPosAt(TPoint P) const;
     // ScrollBarView.cpp.
     void PaintClassic(TCanvas& C, const TGeometry& G);
@@ -485,6 +487,7 @@ class MORVANE_API TScrollBar : public TStdControl {
     int FGrabOffset = 0;  // the pointer's distance from the thumb's start when grabbed
     int FTrackPos = 0;    // the position the thumb is dragged to
     bool FKeyScrolled = false;
+    TPressRepeat FRepeat;
 };
 
 // A scroll bar of Kind owned by Parent and placed on it, hidden until shown, outside the tab

@@ -17,22 +17,6 @@ constexpr int kChannelThick = 6;
 constexpr int kMargin = 4;    // before the thumb, across
 constexpr int kTickRoom = 6;  // a row of ticks with its gap
 
-bool IsMoveKey(int Key) {
-    switch (Key) {
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_UP:
-        case VK_DOWN:
-        case VK_PRIOR:
-        case VK_NEXT:
-        case VK_HOME:
-        case VK_END:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 TTrackBar::TTrackBar(TComponent* AOwner) : TStdControl(AOwner) {
@@ -249,33 +233,8 @@ void TTrackBar::StopDragging() {
     Invalidate();
 }
 
-void TTrackBar::KeyMove(int Key) {
-    const std::int64_t Pos = FPosition;
-    std::int64_t To = Pos;
-    switch (Key) {
-        case VK_LEFT:
-        case VK_UP:
-            To = Pos - FLineSize;
-            break;
-        case VK_RIGHT:
-        case VK_DOWN:
-            To = Pos + FLineSize;
-            break;
-        case VK_PRIOR:
-            To = Pos - FPageSize;
-            break;
-        case VK_NEXT:
-            To = Pos + FPageSize;
-            break;
-        case VK_HOME:
-            To = FMin;
-            break;
-        case VK_END:
-            To = FMax;
-            break;
-        default:
-            return;
-    }
+void TTrackBar::KeyMove(TRangeStep Step) {
+    const std::int64_t To = RangeStepTarget(Step, FPosition, {FLineSize, FPageSize, FMin, FMax});
     SetPosition(static_cast<int>(std::clamp<std::int64_t>(To, FMin, FMax)));
 }
 
@@ -328,23 +287,18 @@ void TTrackBar::DefaultHandler(TMessage& Message) {
         case WM_CAPTURECHANGED:
             StopDragging();
             return;
-        case WM_KEYDOWN:
-            if (Enabled() && IsMoveKey(int(Message.WParam))) {
-                KeyMove(int(Message.WParam));
+        case WM_KEYDOWN: {
+            const TRangeStep Step = RangeStepOfKey(int(Message.WParam));
+            if (Enabled() && Step != TRangeStep::None) {
+                KeyMove(Step);
                 return;
             }
             break;
-        case WM_GETDLGCODE:
-            Message.Result = DLGC_WANTARROWS;
-            return;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            Invalidate();
-            break;
+        }
         default:
             break;
     }
-    TStdControl::DefaultHandler(Message);
+    if (!ArrowKeyControlMessage(*this, Message)) TStdControl::DefaultHandler(Message);
 }
 
 }  // namespace morvane

@@ -114,7 +114,7 @@ class MORVANE_API TTrackBar : public TStdControl {
     int ThumbAcross();
     void Press(TPoint P);
     void StopDragging();
-    void KeyMove(int Key);
+    void KeyMove(TRangeStep Step);
     // TrackBarDraw.cpp.
     void PaintChannel(TCanvas& C);
     void PaintTicks(TCanvas& C);

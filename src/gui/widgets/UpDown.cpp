@@ -7,14 +7,11 @@
 #include <limits>
 
 #include "core/SysUtils.h"
-#include "gui/kernel/Timers.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::uintptr_t kRepeatTimer = 1;
-// A held button steps once at the press, again after the delay, then at every interval.
-constexpr unsigned kRepeatDelayMs = 400, kRepeatIntervalMs = 100;
+constexpr unsigned kRepeatIntervalMs = 100;
 
 // The nearest value a 16-bit signed field can keep.
 std::int16_t Saturate16(std::int64_t Value) {
@@ -35,7 +32,8 @@ std::string FormatPosition(int Value, bool Grouped) {
 
 }  // namespace
 
-TCustomUpDown::TCustomUpDown(TComponent* AOwner) : TStdControl(AOwner) {
+TCustomUpDown::TCustomUpDown(TComponent* AOwner)
+    : TStdControl(AOwner), FRepeat(*this, kRepeatIntervalMs) {
     SetControlStyle({csCaptureMouse, csOpaque, csDoubleClicks});
     SetBounds(0, 0, 17, 25);
     SetTabStop(false);
@@ -208,7 +206,7 @@ void TCustomUpDown::Press(TUpDownPart Part, TPoint P) {
     FPressedPart = Part;
     FLastMouse = P;
     Invalidate();
-    if (HandleAllocated()) SetSystemTimer(WindowHandle(), kRepeatTimer, kRepeatDelayMs);
+    FRepeat.Start();
     Step(Part == TUpDownPart::Next ? btNext : btPrev);
 }
 
@@ -221,7 +219,7 @@ void TCustomUpDown::RepeatStep() {
 void TCustomUpDown::Release() {
     if (FPressedPart == TUpDownPart::None) return;
     FPressedPart = TUpDownPart::None;
-    if (HandleAllocated()) KillSystemTimer(WindowHandle(), kRepeatTimer);
+    FRepeat.Stop();
     if (MouseCapture()) SetMouseCapture(false);
     Invalidate();
 }
@@ -271,10 +269,7 @@ void TCustomUpDown::DefaultHandler(TMessage& Message) {
             Release();
             return;
         case WM_SYSTIMER:
-            if (Message.WParam == kRepeatTimer && FPressedPart != TUpDownPart::None) {
-                SetSystemTimer(WindowHandle(), kRepeatTimer, kRepeatIntervalMs);
-                RepeatStep();
-            }
+            if (FPressedPart != TUpDownPart::None && FRepeat.Due(Message)) RepeatStep();
             return;
         case WM_KEYDOWN: {
             const int Key = int(Message.WParam);

@@ -134,6 +134,7 @@ class MORVANE_API TCustomUpDown : public TStdControl, public IEditBuddy {
     TUpDownPart FPressedPart = TUpDownPart::None;
     TUpDownPart FHotPart = TUpDownPart::None;
     TPoint FLastMouse;
+    TPressRepeat FRepeat;
 };
 
 class MORVANE_API TUpDown : public TCustomUpDown {

@@ -19,7 +19,8 @@ TButton* FocusedButtonBeside(const TButton& Button) {
 
 }  // namespace
 
-TButton::TButton(TComponent* AOwner) : TStdControl(AOwner) {
+TButton::TButton(TComponent* AOwner)
+    : TStdControl(AOwner), FPress(*this, TButtonPress::TKind::Windowed) {
     SetControlStyle({csSetCaption, csDoubleClicks, csCaptureMouse, csOpaque});
     SetBounds(0, 0, 75, 25);
     SetTabStop(true);
@@ -95,48 +96,6 @@ void TButton::Click() {
     if (Alive.Alive()) TStdControl::Click();
 }
 
-// --- Pressing ---------------------------------------------------------------------------------
-
-void TButton::SetPressed(bool Value) {
-    if (FPressed == Value) return;
-    FPressed = Value;
-    Invalidate();
-}
-
-void TButton::CancelPress() {
-    FSpaceDown = false;
-    if (FMouseDown) {
-        FMouseDown = false;
-        if (MouseCapture()) SetMouseCapture(false);
-    }
-    SetPressed(false);
-}
-
-void TButton::PressMouse() {
-    if (FSpaceDown) return;
-    const TLiveToken Alive = LiveToken();
-    if (!Focused() && CanFocus()) SetFocus();
-    if (!Alive.Alive()) return;
-    FMouseDown = true;
-    SetPressed(true);
-}
-
-void TButton::ReleaseMouse(TPoint P) {
-    if (!FMouseDown) return;
-    FMouseDown = false;
-    SetPressed(false);
-    // The capture ends before the click, whose handler may run a modal loop.
-    if (MouseCapture()) SetMouseCapture(false);
-    if (ClientRect().Contains(P)) Click();
-}
-
-void TButton::ReleaseSpace() {
-    if (!FSpaceDown) return;
-    FSpaceDown = false;
-    SetPressed(false);
-    Click();
-}
-
 // --- Messages ---------------------------------------------------------------------------------
 
 void TButton::Dispatch(TMessage& Message) {
@@ -158,18 +117,12 @@ void TButton::Dispatch(TMessage& Message) {
             }
             break;
         case CM_ENABLEDCHANGED:
-            if (!Enabled()) CancelPress();
+            if (!Enabled()) FPress.Cancel();
             break;
         case CM_MOUSEENTER:
-        case CM_MOUSELEAVE: {
-            const bool Own =
-                Message.LParam == 0 || Message.LParam == reinterpret_cast<LPARAM>(this);
-            if (Own) {
-                FHot = Message.Msg == CM_MOUSEENTER;
-                if (Themed()) Invalidate();
-            }
+        case CM_MOUSELEAVE:
+            if (FPress.TrackHot(Message) && Themed()) Invalidate();
             break;
-        }
         default:
             break;
     }
@@ -178,41 +131,26 @@ void TButton::Dispatch(TMessage& Message) {
 
 // The button's own behaviour, after the framework's steps and events have run.
 void TButton::DefaultHandler(TMessage& Message) {
+    switch (FPress.Handle(Message)) {
+        case TPressOutcome::Completed:
+            Click();
+            return;
+        case TPressOutcome::Handled:
+            return;
+        case TPressOutcome::Unhandled:
+            break;
+    }
     switch (Message.Msg) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            PressMouse();
-            return;
-        case WM_MOUSEMOVE:
-            if (FMouseDown) SetPressed(ClientRect().Contains(LParamToPoint(Message.LParam)));
-            return;
-        case WM_LBUTTONUP:
-            ReleaseMouse(LParamToPoint(Message.LParam));
-            return;
-        case WM_CAPTURECHANGED:
-            if (FMouseDown) CancelPress();
-            return;
         case WM_KEYDOWN:
-            if (int(Message.WParam) == VK_SPACE && !FMouseDown && !FSpaceDown) {
-                FSpaceDown = true;
-                SetPressed(true);
-                return;
-            }
             if (int(Message.WParam) == VK_RETURN && NoModifiers()) {
                 Click();
-                return;
-            }
-            break;
-        case WM_KEYUP:
-            if (int(Message.WParam) == VK_SPACE) {
-                ReleaseSpace();
                 return;
             }
             break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             const TLiveToken Alive = LiveToken();
-            if (Message.Msg == WM_KILLFOCUS) CancelPress();
+            if (Message.Msg == WM_KILLFOCUS) FPress.Cancel();
             Invalidate();
             InvalidateFormDefault();
             if (Alive.Alive()) TStdControl::DefaultHandler(Message);
@@ -247,11 +185,11 @@ void TButton::Paint() {
 
 void TButton::PaintThemed(TCanvas& C) {
     const TThemeServices& Services = ThemeServices();
-    const TThemedButton State = !Enabled()      ? tbPushButtonDisabled
-                                : FPressed      ? tbPushButtonPressed
-                                : FHot          ? tbPushButtonHot
-                                : DefaultLook() ? tbPushButtonDefaulted
-                                                : tbPushButtonNormal;
+    const TThemedButton State = !Enabled()         ? tbPushButtonDisabled
+                                : FPress.Pressed() ? tbPushButtonPressed
+                                : FPress.Hot()     ? tbPushButtonHot
+                                : DefaultLook()    ? tbPushButtonDefaulted
+                                                   : tbPushButtonNormal;
     const TThemedElementDetails Details = Services.GetElementDetails(State);
     const TRect R = ClientRect();
     if (Services.HasTransparentParts(Details)) Services.DrawParentBackground(*this, &C);
@@ -271,13 +209,13 @@ void TButton::PaintClassic(TCanvas& C) {
         FrameRect(&C, R, clWindowFrame);
         R = InflateRect(R, -1, -1);
     }
-    if (FPressed) {
+    if (FPress.Pressed()) {
         FrameRect(&C, R, clBtnShadow);
     } else {
         C.DrawEdge(R, EDGE_RAISED, BF_RECT);
     }
     TRect TextR = InflateRect(ClientRect(), -3, -3);
-    if (FPressed) TextR = OffsetRect(TextR, 1, 1);
+    if (FPress.Pressed()) TextR = OffsetRect(TextR, 1, 1);
     C.SetBkMode(TRANSPARENT);
     const unsigned Format = CaptionFormat();
     if (Enabled()) {

@@ -7,7 +7,8 @@
 
 namespace morvane {
 
-TButtonControl::TButtonControl(TComponent* AOwner) : TStdControl(AOwner) {
+TButtonControl::TButtonControl(TComponent* AOwner)
+    : TStdControl(AOwner), FPress(*this, TButtonPress::TKind::Windowed) {
     SetControlStyle({csSetCaption, csDoubleClicks, csCaptureMouse});
     SetTabStop(true);
 }
@@ -48,21 +49,6 @@ std::uint32_t TButtonControl::ButtonStyle() {
 
 // --- Pressing ---------------------------------------------------------------------------------
 
-void TButtonControl::SetPressed(bool Value) {
-    if (FPressed == Value) return;
-    FPressed = Value;
-    Invalidate();
-}
-
-void TButtonControl::CancelPress() {
-    FSpaceDown = false;
-    if (FMouseDown) {
-        FMouseDown = false;
-        if (MouseCapture()) SetMouseCapture(false);
-    }
-    SetPressed(false);
-}
-
 void TButtonControl::Dispatch(TMessage& Message) {
     const TLiveToken Alive = LiveToken();
     switch (Message.Msg) {
@@ -75,7 +61,7 @@ void TButtonControl::Dispatch(TMessage& Message) {
             }
             break;
         case CM_ENABLEDCHANGED:
-            if (!Enabled()) CancelPress();
+            if (!Enabled()) FPress.Cancel();
             break;
         case CM_BIDIMODECHANGED:
             TStdControl::Dispatch(Message);
@@ -89,10 +75,7 @@ void TButtonControl::Dispatch(TMessage& Message) {
             break;
         case CM_MOUSEENTER:
         case CM_MOUSELEAVE:
-            if (Message.LParam == 0 || Message.LParam == reinterpret_cast<LPARAM>(this)) {
-                FHot = Message.Msg == CM_MOUSEENTER;
-                if (Themed()) Invalidate();
-            }
+            if (FPress.TrackHot(Message) && Themed()) Invalidate();
             break;
         default:
             break;
@@ -101,51 +84,20 @@ void TButtonControl::Dispatch(TMessage& Message) {
 }
 
 void TButtonControl::DefaultHandler(TMessage& Message) {
+    switch (FPress.Handle(Message)) {
+        case TPressOutcome::Completed:
+            Toggle();
+            return;
+        case TPressOutcome::Handled:
+            return;
+        case TPressOutcome::Unhandled:
+            break;
+    }
     switch (Message.Msg) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: {
-            if (FSpaceDown) return;
-            const TLiveToken Alive = LiveToken();
-            if (!Focused() && CanFocus()) SetFocus();
-            if (!Alive.Alive()) return;
-            FMouseDown = true;
-            SetPressed(true);
-            return;
-        }
-        case WM_MOUSEMOVE:
-            if (FMouseDown) SetPressed(ClientRect().Contains(LParamToPoint(Message.LParam)));
-            return;
-        case WM_LBUTTONUP:
-            if (!FMouseDown) return;
-            FMouseDown = false;
-            SetPressed(false);
-            if (MouseCapture()) SetMouseCapture(false);
-            if (ClientRect().Contains(LParamToPoint(Message.LParam))) Toggle();
-            return;
-        case WM_CAPTURECHANGED:
-            if (FMouseDown) CancelPress();
-            return;
-        case WM_KEYDOWN:
-            if (int(Message.WParam) == VK_SPACE && !FMouseDown) {
-                if (!FSpaceDown) {
-                    FSpaceDown = true;
-                    SetPressed(true);
-                }
-                return;
-            }
-            break;
-        case WM_KEYUP:
-            if (int(Message.WParam) == VK_SPACE && FSpaceDown) {
-                FSpaceDown = false;
-                SetPressed(false);
-                Toggle();
-                return;
-            }
-            break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             const TLiveToken Alive = LiveToken();
-            if (Message.Msg == WM_KILLFOCUS) CancelPress();
+            if (Message.Msg == WM_KILLFOCUS) FPress.Cancel();
             Invalidate();
             if (Alive.Alive()) TStdControl::DefaultHandler(Message);
             return;

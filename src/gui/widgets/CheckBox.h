@@ -45,8 +45,8 @@ class MORVANE_API TButtonControl : public TStdControl {
     void SetWordWrap(bool Value);
 
     // What the control shows now.
-    bool Pressed() const { return FPressed; }
-    bool Hot() const { return FHot; }
+    bool Pressed() const { return FPress.Pressed(); }
+    bool Hot() const { return FPress.Hot(); }
 
     // Geometry (client coordinates) from the window style and the caption: the box, the
     // caption's text, and the focus rectangle around it.
@@ -69,8 +69,6 @@ class MORVANE_API TButtonControl : public TStdControl {
     void Paint() override;
 
   private:
-    void SetPressed(bool Value);
-    void CancelPress();
     // The style bits of the window as made (the parameters before the window exists).
     std::uint32_t ButtonStyle();
     unsigned CaptionFormat(bool Measure);
@@ -81,10 +79,7 @@ class MORVANE_API TButtonControl : public TStdControl {
 
     TLeftRight FAlignment = taRightJustify;
     bool FWordWrap = false;
-    bool FPressed = false;
-    bool FMouseDown = false;
-    bool FSpaceDown = false;
-    bool FHot = false;
+    TButtonPress FPress;
 };
 
 // A check box: Checked, or State with a third, grayed state when AllowGrayed is on. A click

@@ -114,7 +114,7 @@ void TButtonControl::Paint() {
 // the well takes the face colour and a grayed or disabled mark the shadow colour.
 void TButtonControl::PaintClassicBox(TCanvas& C, const TRect& Box) {
     const TCheckBoxState S = DisplayState();
-    const bool Dim = FPressed || !Enabled();
+    const bool Dim = FPress.Pressed() || !Enabled();
     const TColor Well = Dim || S == cbGrayed ? clBtnFace : clWindow;
     const TColor Mark = !Enabled() || S == cbGrayed ? clBtnShadow : clWindowText;
     if (IsRadio()) {
@@ -142,7 +142,7 @@ void TButtonControl::PaintClassicBox(TCanvas& C, const TRect& Box) {
 void TButtonControl::PaintThemedBox(TCanvas& C, const TRect& Box) {
     const TCheckBoxState S = DisplayState();
     // Normal, hot, pressed, disabled follow each other in every kind of box.
-    const int Step = !Enabled() ? 3 : FPressed ? 2 : FHot ? 1 : 0;
+    const int Step = !Enabled() ? 3 : FPress.Pressed() ? 2 : FPress.Hot() ? 1 : 0;
     TThemedButton Part;
     if (IsRadio())
         Part = TThemedButton(

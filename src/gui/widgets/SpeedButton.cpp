@@ -9,7 +9,8 @@
 
 namespace morvane {
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
+TSpeedButton::TSpeedButton(TComponent* AOwner)
+    : TGraphicControl(AOwner), FPress(*this, TButtonPress::TKind::Graphic) {
     SetControlStyle({csCaptureMouse, csDoubleClicks, csSetCaption});
     SetBounds(0, 0, 23, 22);
 }
@@ -112,30 +113,13 @@ void TSpeedButton::ButtonPressed(TMessage& Message) {
 
 TSpeedButtonState TSpeedButton::ButtonState() const {
     if (!Enabled()) return TSpeedButtonState::Disabled;
-    if (FPressed) return TSpeedButtonState::Pressed;
+    if (FPress.Pressed()) return TSpeedButtonState::Pressed;
     if (FDown) return TSpeedButtonState::Exclusive;
     return TSpeedButtonState::Up;
 }
 
-void TSpeedButton::SetPressed(bool Value) {
-    if (FPressed == Value) return;
-    FPressed = Value;
-    Invalidate();
-}
-
-void TSpeedButton::CancelPress() {
-    if (!FMouseDown) return;
-    FMouseDown = false;
-    if (MouseCapture()) SetMouseCapture(false);
-    SetPressed(false);
-}
-
-void TSpeedButton::Release(TPoint P) {
-    if (!FMouseDown) return;
-    FMouseDown = false;
-    SetPressed(false);
-    if (MouseCapture()) SetMouseCapture(false);
-    if (!ClientRect().Contains(P)) return;
+// A press released over the button.
+void TSpeedButton::Release() {
     if (FGroupIndex != 0) SetDown(!FDown);
     // The click comes last: its handler may hide or free the button.
     Click();
@@ -158,7 +142,7 @@ void TSpeedButton::Dispatch(TMessage& Message) {
             }
             break;
         case CM_ENABLEDCHANGED:
-            if (!Enabled()) CancelPress();
+            if (!Enabled()) FPress.Cancel();
             Invalidate();
             break;
         case CM_MOUSEENTER:
@@ -192,24 +176,13 @@ void TSpeedButton::Dispatch(TMessage& Message) {
 }
 
 void TSpeedButton::DefaultHandler(TMessage& Message) {
-    switch (Message.Msg) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            if (Enabled()) {
-                FMouseDown = true;
-                SetPressed(true);
-            }
+    switch (FPress.Handle(Message)) {
+        case TPressOutcome::Completed:
+            Release();
             return;
-        case WM_MOUSEMOVE:
-            if (FMouseDown) SetPressed(ClientRect().Contains(LParamToPoint(Message.LParam)));
+        case TPressOutcome::Handled:
             return;
-        case WM_LBUTTONUP:
-            Release(LParamToPoint(Message.LParam));
-            return;
-        case WM_CAPTURECHANGED:
-            CancelPress();
-            return;
-        default:
+        case TPressOutcome::Unhandled:
             break;
     }
     TGraphicControl::DefaultHandler(Message);

@@ -91,9 +91,7 @@ class MORVANE_API TSpeedButton : public TGraphicControl {
     // Puts the other buttons of the group up (they hear CM_BUTTONPRESSED).
     void UpdateExclusive();
     void ButtonPressed(TMessage& Message);
-    void SetPressed(bool Value);
-    void CancelPress();
-    void Release(TPoint P);
+    void Release();
     TSize GlyphSize() const;
     // SpeedButtonDraw.cpp.
     void PaintFrame(TCanvas& C, TSpeedButtonState State);
@@ -110,8 +108,7 @@ class MORVANE_API TSpeedButton : public TGraphicControl {
     int FMargin = -1;
     int FSpacing = 4;
     bool FTransparent = true;
-    bool FPressed = false;
-    bool FMouseDown = false;
+    TButtonPress FPress;
     bool FMouseInControl = false;
     TThemeLink FThemeLink;
 };

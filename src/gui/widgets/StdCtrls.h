@@ -17,6 +17,7 @@
 #include "gui/kernel/Controls.h"
 #include "gui/kernel/Forms.h"
 #include "gui/styles/Themes.h"
+#include "gui/widgets/ButtonPress.h"
 #include "gui/widgets/Stepping.h"
 
 namespace morvane {
@@ -108,8 +109,8 @@ class MORVANE_API TButton : public TStdControl, public IDialogButton {
     // What the button shows now: pressed, under the pointer (themed look), and the frame of
     // the button Enter clicks (it has the focus, or it is the default and no other button
     // has the focus).
-    bool Pressed() const { return FPressed; }
-    bool Hot() const { return FHot; }
+    bool Pressed() const { return FPress.Pressed(); }
+    bool Hot() const { return FPress.Hot(); }
     bool DefaultLook() const;
 
   protected:
@@ -119,13 +120,6 @@ class MORVANE_API TButton : public TStdControl, public IDialogButton {
     void Paint() override;
 
   private:
-    void SetPressed(bool Value);
-    // Ends the mouse or Space press without a click.
-    void CancelPress();
-    // Mouse and keys (the button's built-in behaviour).
-    void PressMouse();
-    void ReleaseMouse(TPoint P);
-    void ReleaseSpace();
     // Makes the button its form's default or cancel button when Default or Cancel is set.
     void RegisterWithForm();
     void LeaveForm(TForm* Form);
@@ -137,10 +131,7 @@ class MORVANE_API TButton : public TStdControl, public IDialogButton {
     bool FDefault = false;
     bool FCancel = false;
     TModalResult FModalResult = mrNone;
-    bool FPressed = false;
-    bool FMouseDown = false;
-    bool FSpaceDown = false;
-    bool FHot = false;
+    TButtonPress FPress;
 };
 
 // --- TCustomEdit, TEdit -----------------------------------------------------------------------

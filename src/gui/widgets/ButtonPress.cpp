@@ -1,0 +1,85 @@
+// The press of a button by the mouse and by Space.
+
+#include "gui/widgets/ButtonPress.h"
+
+namespace morvane {
+
+void TButtonPress::SetPressed(bool Value) {
+    if (FPressed == Value) return;
+    FPressed = Value;
+    FControl.Invalidate();
+}
+
+void TButtonPress::Cancel() {
+    FSpaceDown = false;
+    if (FMouseDown) {
+        FMouseDown = false;
+        if (FControl.MouseCapture()) FControl.SetMouseCapture(false);
+    }
+    SetPressed(false);
+}
+
+TPressOutcome TButtonPress::PressMouse() {
+    if (FKind == TKind::Graphic) {
+        if (!FControl.Enabled()) return TPressOutcome::Handled;
+    } else {
+        if (FSpaceDown) return TPressOutcome::Handled;
+        TWinControl& Window = *FControl.AsWinControl();
+        // Taking the focus runs handlers that may free the button, and this press with it.
+        const TLiveToken Alive = Window.LiveToken();
+        if (!Window.Focused() && Window.CanFocus()) Window.SetFocus();
+        if (!Alive.Alive()) return TPressOutcome::Handled;
+    }
+    FMouseDown = true;
+    SetPressed(true);
+    return TPressOutcome::Handled;
+}
+
+TPressOutcome TButtonPress::ReleaseMouse(TPoint P) {
+    if (!FMouseDown) return TPressOutcome::Handled;
+    FMouseDown = false;
+    SetPressed(false);
+    if (FControl.MouseCapture()) FControl.SetMouseCapture(false);
+    return FControl.ClientRect().Contains(P) ? TPressOutcome::Completed : TPressOutcome::Handled;
+}
+
+TPressOutcome TButtonPress::Handle(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            return PressMouse();
+        case WM_MOUSEMOVE:
+            if (FMouseDown)
+                SetPressed(FControl.ClientRect().Contains(LParamToPoint(Message.LParam)));
+            return TPressOutcome::Handled;
+        case WM_LBUTTONUP:
+            return ReleaseMouse(LParamToPoint(Message.LParam));
+        case WM_CAPTURECHANGED:
+            if (FMouseDown) Cancel();
+            return TPressOutcome::Handled;
+        case WM_KEYDOWN:
+            if (FKind != TKind::Windowed || int(Message.WParam) != VK_SPACE || FMouseDown) break;
+            if (!FSpaceDown) {
+                FSpaceDown = true;
+                SetPressed(true);
+            }
+            return TPressOutcome::Handled;
+        case WM_KEYUP:
+            if (int(Message.WParam) != VK_SPACE || !FSpaceDown) break;
+            FSpaceDown = false;
+            SetPressed(false);
+            return TPressOutcome::Completed;
+        default:
+            break;
+    }
+    return TPressOutcome::Unhandled;
+}
+
+bool TButtonPress::TrackHot(const TMessage& Message) {
+    if (Message.Msg != CM_MOUSEENTER && Message.Msg != CM_MOUSELEAVE) return false;
+    if (Message.LParam != 0 && Message.LParam != reinterpret_cast<LPARAM>(&FControl)) return false;
+    FHot = Message.Msg == CM_MOUSEENTER;
+    return true;
+}
+
+}  // namespace morvane

@@ -36,6 +36,26 @@ void SetItemExLines(TComboBoxEx& C, const TStrings& Lines) {
     C.SetItemsEx(Items);
 }
 
+// What both combo boxes publish, with their own item properties in the middle: the items come
+// before ItemIndex and Text, so that a form file's choice finds its item.
+template <class C>
+std::vector<TPropInfo> ComboBoxProperties(std::vector<TPropInfo> Items) {
+    std::vector<TPropInfo> Props = FieldControlProperties<C>({
+        prop::Enum("Style", &C::Style, &C::SetStyle, csDropDown),
+        prop::Int("DropDownCount", &C::DropDownCount, &C::SetDropDownCount, 8),
+    });
+    AppendProperties(Props, std::move(Items));
+    AppendProperties(Props, {
+                                prop::Int("ItemIndex", &C::ItemIndex, &C::SetItemIndex, -1),
+                                prop::Str("Text", &C::ComboText, &C::SetComboText, ""),
+                                prop::Event("OnChange", &C::OnChange),
+                                prop::Event("OnCloseUp", &C::OnCloseUp),
+                                prop::Event("OnDropDown", &C::OnDropDown),
+                                prop::Event("OnSelect", &C::OnSelect),
+                            });
+    return Props;
+}
+
 }  // namespace
 
 const TClassInfo& TCustomComboBox::ClassInfo() {
@@ -44,30 +64,16 @@ const TClassInfo& TCustomComboBox::ClassInfo() {
     return Info;
 }
 
-// Items come before ItemIndex and Text, so that a form file's choice finds its item.
 const TClassInfo& TComboBox::ClassInfo() {
     using C = TComboBox;
     static const TClassInfo Info = TClassInfo::Make<C, TCustomComboBox>(
-        "TComboBox", {
-                         prop::Hide("Caption"),
-                         prop::Hide("AutoSize"),
-                         prop::Color("Color", &C::Color, &C::SetColor, clWindow),
-                         prop::Bool("ParentColor", &C::ParentColor, &C::SetParentColor, false),
-                         prop::Bool("TabStop", &C::TabStop, &C::SetTabStop, true),
-                         prop::Enum("Style", &C::Style, &C::SetStyle, csDropDown),
-                         prop::Int("DropDownCount", &C::DropDownCount, &C::SetDropDownCount, 8),
+        "TComboBox", ComboBoxProperties<C>({
                          prop::Int("MaxLength", &C::MaxLength, &C::SetMaxLength, 0),
                          prop::Bool("Sorted", &C::Sorted, &C::SetSorted, false),
                          prop::Strings(
                              "Items", [](const C& B) -> const TStrings& { return B.Items(); },
                              [](C& B, const TStrings& L) { B.SetItems(L); }, prop::EmptyByDefault),
-                         prop::Int("ItemIndex", &C::ItemIndex, &C::SetItemIndex, -1),
-                         prop::Str("Text", &C::ComboText, &C::SetComboText, ""),
-                         prop::Event("OnChange", &C::OnChange),
-                         prop::Event("OnCloseUp", &C::OnCloseUp),
-                         prop::Event("OnDropDown", &C::OnDropDown),
-                         prop::Event("OnSelect", &C::OnSelect),
-                     });
+                     }));
     return Info;
 }
 
@@ -75,25 +81,12 @@ const TClassInfo& TComboBoxEx::ClassInfo() {
     using C = TComboBoxEx;
     static const TClassInfo Info = TClassInfo::Make<C, TCustomComboBox>(
         "TComboBoxEx",
-        {
-            prop::Hide("Caption"),
-            prop::Hide("AutoSize"),
-            prop::Color("Color", &C::Color, &C::SetColor, clWindow),
-            prop::Bool("ParentColor", &C::ParentColor, &C::SetParentColor, false),
-            prop::Bool("TabStop", &C::TabStop, &C::SetTabStop, true),
-            prop::Enum("Style", &C::Style, &C::SetStyle, csDropDown),
-            prop::Int("DropDownCount", &C::DropDownCount, &C::SetDropDownCount, 8),
+        ComboBoxProperties<C>({
             prop::Component("Images", &C::Images, &C::SetImages),
             prop::Strings(
                 "ItemsEx", [](const C& B) -> const TStrings& { return ItemExLines(B); },
                 [](C& B, const TStrings& L) { SetItemExLines(B, L); }, prop::EmptyByDefault),
-            prop::Int("ItemIndex", &C::ItemIndex, &C::SetItemIndex, -1),
-            prop::Str("Text", &C::ComboText, &C::SetComboText, ""),
-            prop::Event("OnChange", &C::OnChange),
-            prop::Event("OnCloseUp", &C::OnCloseUp),
-            prop::Event("OnDropDown", &C::OnDropDown),
-            prop::Event("OnSelect", &C::OnSelect),
-        });
+        }));
     return Info;
 }
 

@@ -32,12 +32,7 @@ const TClassInfo& TListBox::ClassInfo() {
     using C = TListBox;
     static const TClassInfo Info = TClassInfo::Make<C, TCustomListBox>(
         "TListBox",
-        {
-            prop::Hide("Caption"),
-            prop::Hide("AutoSize"),
-            prop::Color("Color", &C::Color, &C::SetColor, clWindow),
-            prop::Bool("ParentColor", &C::ParentColor, &C::SetParentColor, false),
-            prop::Bool("TabStop", &C::TabStop, &C::SetTabStop, true),
+        FieldControlProperties<C>({
             prop::Enum("BorderStyle", &C::BorderStyle, &C::SetBorderStyle, bsSingle),
             prop::Enum("Style", &C::Style, &C::SetStyle, lbStandard),
             prop::Int("ItemHeight", &C::ItemHeight, &C::SetItemHeight, 16),
@@ -47,7 +42,7 @@ const TClassInfo& TListBox::ClassInfo() {
                           &C::SetItems, prop::EmptyByDefault),
             prop::Event("OnDrawItem", &C::OnDrawItem),
             prop::Event("OnMeasureItem", &C::OnMeasureItem),
-        });
+        }));
     return Info;
 }
 

@@ -140,12 +140,7 @@ const TClassInfo& TListView::ClassInfo() {
     using C = TListView;
     static const TClassInfo Info = TClassInfo::Make<C, TCustomListView>(
         "TListView",
-        {
-            prop::Hide("Caption"),
-            prop::Hide("AutoSize"),
-            prop::Color("Color", &C::Color, &C::SetColor, clWindow),
-            prop::Bool("ParentColor", &C::ParentColor, &C::SetParentColor, false),
-            prop::Bool("TabStop", &C::TabStop, &C::SetTabStop, true),
+        FieldControlProperties<C>({
             prop::Enum("BorderStyle", &C::BorderStyle, &C::SetBorderStyle, bsSingle),
             prop::Strings(
                 "Columns", [](const C& V) -> const TStrings& { return ColumnLines(V); },
@@ -159,7 +154,7 @@ const TClassInfo& TListView::ClassInfo() {
             prop::Event("OnChange", &C::OnChange),
             prop::Event("OnColumnClick", &C::OnColumnClick),
             prop::Event("OnSelectItem", &C::OnSelectItem),
-        },
+        }),
         {
             prop::Binary(
                 "ItemData", [](const C& V, TStream& S) { WriteItems(V, S); },

@@ -19,12 +19,7 @@ const TClassInfo& TCustomMemo::ClassInfo() {
 const TClassInfo& TMemo::ClassInfo() {
     using C = TMemo;
     static const TClassInfo Info = TClassInfo::Make<C, TCustomMemo>(
-        "TMemo", {
-                     prop::Hide("Caption"),
-                     prop::Hide("AutoSize"),
-                     prop::Color("Color", &C::Color, &C::SetColor, clWindow),
-                     prop::Bool("ParentColor", &C::ParentColor, &C::SetParentColor, false),
-                     prop::Bool("TabStop", &C::TabStop, &C::SetTabStop, true),
+        "TMemo", FieldControlProperties<C>({
                      prop::Enum("BorderStyle", &C::BorderStyle, &C::SetBorderStyle, bsSingle),
                      prop::Bool("HideSelection", &C::HideSelection, &C::SetHideSelection, true),
                      prop::Strings(
@@ -37,7 +32,7 @@ const TClassInfo& TMemo::ClassInfo() {
                      prop::Bool("WantTabs", &C::WantTabs, &C::SetWantTabs, false),
                      prop::Bool("WordWrap", &C::WordWrap, &C::SetWordWrap, true),
                      prop::Event("OnChange", &C::OnChange),
-                 });
+                 }));
     return Info;
 }
 

@@ -14,40 +14,25 @@ const TClassInfo& TMVCheckBox::ClassInfo() {
     using C = TMVCheckBox;
     static const TClassInfo Info = TClassInfo::Make<C, TCustomCheckBox>(
         "TMVCheckBox",
-        {
-            prop::Hide("Align"),
-            prop::Hide("AutoSize"),
-            prop::Hide("BiDiMode"),
-            prop::Hide("ParentBiDiMode"),
-            prop::Hide("DragKind"),
-            prop::Hide("DragCursor"),
-            prop::Hide("DragMode"),
-            prop::Hide("DoubleBuffered"),
-            prop::Hide("OnDblClick"),
-            prop::Hide("OnMouseWheel"),
-            prop::Hide("OnMouseEnter"),
-            prop::Hide("OnMouseLeave"),
-            prop::Hide("OnContextPopup"),
-            prop::Hide("OnResize"),
-            prop::Hide("OnCanResize"),
-            prop::Hide("OnConstrainedResize"),
-            prop::Hide("OnDragOver"),
-            prop::Hide("OnDragDrop"),
-            prop::Hide("OnStartDrag"),
-            prop::Hide("OnEndDrag"),
-            prop::Hide("OnStartDock"),
-            prop::Hide("OnEndDock"),
-            prop::Hide("OnAlignPosition"),
-            prop::Color("Color", &C::Color, &C::SetColor, clWindow).StoredIf([](const C& Box) {
-                return !Box.ParentColor();
-            }),
-            prop::Int("TabOrder", &C::TabOrder, &C::SetTabOrder, -1).AsSiblingPosition(),
-            prop::Bool("TabStop", &C::TabStop, &C::SetTabStop, true),
-            prop::Enum("Alignment", &C::Alignment, &C::SetAlignment, taRightJustify),
-            prop::Bool("AllowGrayed", &C::AllowGrayed, &C::SetAllowGrayed, false),
-            prop::Bool("Checked", &C::Checked, &C::SetChecked, false),
-            prop::Enum("State", &C::State, &C::SetState, cbUnchecked),
-        });
+        prop::PublishOnly(
+            ClassInfoOf<TCustomCheckBox>(),
+            {"Name",        "Tag",         "Left",        "Top",      "Width",     "Height",
+             "Anchors",     "Constraints", "Action",      "Caption",  "Font",      "ParentColor",
+             "ParentFont",  "Enabled",     "Visible",     "Hint",     "ShowHint",  "ParentShowHint",
+             "Cursor",      "HelpContext", "HelpKeyword", "HelpType", "PopupMenu", "OnClick",
+             "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnEnter",  "OnExit",    "OnKeyDown",
+             "OnKeyPress",  "OnKeyUp"},
+            {
+                prop::Color("Color", &C::Color, &C::SetColor, clWindow).StoredIf([](const C& Box) {
+                    return !Box.ParentColor();
+                }),
+                prop::Int("TabOrder", &C::TabOrder, &C::SetTabOrder, -1).AsSiblingPosition(),
+                prop::Bool("TabStop", &C::TabStop, &C::SetTabStop, true),
+                prop::Enum("Alignment", &C::Alignment, &C::SetAlignment, taRightJustify),
+                prop::Bool("AllowGrayed", &C::AllowGrayed, &C::SetAllowGrayed, false),
+                prop::Bool("Checked", &C::Checked, &C::SetChecked, false),
+                prop::Enum("State", &C::State, &C::SetState, cbUnchecked),
+            }));
     return Info;
 }
 

@@ -55,60 +55,25 @@ TUpDownEdit::~TUpDownEdit() {
 }
 
 // Published: Anchors and Enabled of the panel, the up-down's range and position, the edit's
-// tab order and tab stop, and the events below; with the framework's always-published Left,
-// Top, Width, Height, Cursor, Hint and help properties. The rest of what the panel publishes
-// is hidden. Position comes after Min and Max, so a form file's position fits the range read.
+// tab order and tab stop, the focus and context-menu events and OnChange; with the
+// framework's always-published Left, Top, Width, Height, Cursor, Hint and help properties.
+// The rest of what the panel publishes is hidden. Position comes after Min and Max, so a form file's position fits the range read.
 const TClassInfo& TUpDownEdit::ClassInfo() {
     using C = TUpDownEdit;
     static const TClassInfo Info = TClassInfo::Make<C, TCustomPanel>(
-        "TUpDownEdit", {
-                           prop::Hide("Align"),
-                           prop::Hide("AutoSize"),
-                           prop::Hide("Constraints"),
-                           prop::Hide("Action"),
-                           prop::Hide("Caption"),
-                           prop::Hide("Color"),
-                           prop::Hide("Font"),
-                           prop::Hide("ParentColor"),
-                           prop::Hide("ParentFont"),
-                           prop::Hide("BiDiMode"),
-                           prop::Hide("ParentBiDiMode"),
-                           prop::Hide("Visible"),
-                           prop::Hide("ShowHint"),
-                           prop::Hide("ParentShowHint"),
-                           prop::Hide("DragKind"),
-                           prop::Hide("DragCursor"),
-                           prop::Hide("DragMode"),
-                           prop::Hide("PopupMenu"),
-                           prop::Hide("DoubleBuffered"),
-                           prop::Hide("OnClick"),
-                           prop::Hide("OnDblClick"),
-                           prop::Hide("OnMouseDown"),
-                           prop::Hide("OnMouseMove"),
-                           prop::Hide("OnMouseUp"),
-                           prop::Hide("OnMouseWheel"),
-                           prop::Hide("OnMouseEnter"),
-                           prop::Hide("OnMouseLeave"),
-                           prop::Hide("OnResize"),
-                           prop::Hide("OnCanResize"),
-                           prop::Hide("OnConstrainedResize"),
-                           prop::Hide("OnDragOver"),
-                           prop::Hide("OnDragDrop"),
-                           prop::Hide("OnStartDrag"),
-                           prop::Hide("OnEndDrag"),
-                           prop::Hide("OnStartDock"),
-                           prop::Hide("OnEndDock"),
-                           prop::Hide("OnKeyDown"),
-                           prop::Hide("OnKeyPress"),
-                           prop::Hide("OnKeyUp"),
-                           prop::Hide("OnAlignPosition"),
-                           prop::Int("TabOrder", &C::TabOrder, &C::SetTabOrder),
-                           prop::Bool("TabStop", &C::TabStop, &C::SetTabStop),
-                           prop::Int("Min", &C::Min, &C::SetMin),
-                           prop::Int("Max", &C::Max, &C::SetMax),
-                           prop::Int("Position", &C::Position, &C::SetPosition),
-                           prop::Event("OnChange", &C::OnChange),
-                       });
+        "TUpDownEdit",
+        prop::PublishOnly(ClassInfoOf<TCustomPanel>(),
+                          {"Name", "Tag", "Left", "Top", "Width", "Height", "Anchors", "Enabled",
+                           "Hint", "Cursor", "HelpContext", "HelpKeyword", "HelpType",
+                           "OnContextPopup", "OnEnter", "OnExit"},
+                          {
+                              prop::Int("TabOrder", &C::TabOrder, &C::SetTabOrder),
+                              prop::Bool("TabStop", &C::TabStop, &C::SetTabStop),
+                              prop::Int("Min", &C::Min, &C::SetMin),
+                              prop::Int("Max", &C::Max, &C::SetMax),
+                              prop::Int("Position", &C::Position, &C::SetPosition),
+                              prop::Event("OnChange", &C::OnChange),
+                          }));
     return Info;
 }
 

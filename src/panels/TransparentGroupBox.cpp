@@ -37,34 +37,19 @@ const TClassInfo& TTransparentGroupBox::ClassInfo() {
     using C = TTransparentGroupBox;
     static const TClassInfo Info = TClassInfo::Make<C, TGraphicControl>(
         "TTransparentGroupBox",
-        {
-            prop::Str("Caption", &C::Caption, &C::SetCaption, ""),
-            prop::Object("Pen", [](C& Box) -> TPen& { return Box.Pen(); }),
-            // The caption is drawn in the control's font, which is not published.
-            prop::Hide("AutoSize"),
-            prop::Hide("Action"),
-            prop::Hide("Color"),
-            prop::Hide("Font"),
-            prop::Hide("ParentColor"),
-            prop::Hide("ParentFont"),
-            prop::Hide("BiDiMode"),
-            prop::Hide("ParentBiDiMode"),
-            prop::Hide("Hint"),
-            prop::Hide("Cursor"),
-            prop::Hide("HelpContext"),
-            prop::Hide("HelpKeyword"),
-            prop::Hide("HelpType"),
-            prop::Hide("PopupMenu"),
-            prop::Hide("OnClick"),
-            prop::Hide("OnDblClick"),
-            prop::Hide("OnMouseWheel"),
-            prop::Hide("OnMouseEnter"),
-            prop::Hide("OnMouseLeave"),
-            prop::Hide("OnResize"),
-            prop::Hide("OnCanResize"),
-            prop::Hide("OnConstrainedResize"),
-
-        });
+        // The caption is drawn in the control's font, which is not published.
+        prop::PublishOnly(
+            ClassInfoOf<TGraphicControl>(),
+            {"Name",       "Tag",         "Left",           "Top",         "Width",
+             "Height",     "Align",       "Anchors",        "Constraints", "Enabled",
+             "Visible",    "ShowHint",    "ParentShowHint", "DragKind",    "DragCursor",
+             "DragMode",   "OnMouseDown", "OnMouseMove",    "OnMouseUp",   "OnContextPopup",
+             "OnDragOver", "OnDragDrop",  "OnStartDrag",    "OnEndDrag",   "OnStartDock",
+             "OnEndDock"},
+            {
+                prop::Str("Caption", &C::Caption, &C::SetCaption, ""),
+                prop::Object("Pen", [](C& Box) -> TPen& { return Box.Pen(); }),
+            }));
     return Info;
 }
 

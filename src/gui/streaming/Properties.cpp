@@ -1,6 +1,7 @@
 #include "gui/streaming/Properties.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/Utf8.h"
 #include "gfx/Bitmap32.h"
@@ -147,6 +148,26 @@ TPropInfo prop::Hide(std::string Name) {
     auto S = detail::Spec(std::move(Name), TPropKind::Integer);
     S.Hidden = true;
     return TPropInfo(std::move(S));
+}
+
+std::vector<TPropInfo> prop::PublishOnly(const TClassInfo& Base,
+                                         std::initializer_list<std::string_view> Kept,
+                                         std::vector<TPropInfo> Own) {
+    const auto Named = [&](const std::string& Name) {
+        return std::any_of(Kept.begin(), Kept.end(),
+                           [&](std::string_view K) { return SameText(K, Name); }) ||
+               std::any_of(Own.begin(), Own.end(),
+                           [&](const TPropInfo& P) { return SameText(P.Name(), Name); });
+    };
+    for (std::string_view K : Kept)
+        if (!Base.FindProperty(K))
+            throw EInvalidOperation(Base.Name() + " publishes no " + std::string(K) + " to keep");
+    std::vector<TPropInfo> Props;
+    for (const TPropInfo& P : Base.Properties())
+        if (!Named(P.Name())) Props.push_back(Hide(P.Name()));
+    Props.insert(Props.end(), std::make_move_iterator(Own.begin()),
+                 std::make_move_iterator(Own.end()));
+    return Props;
 }
 
 // --- TClassInfo -------------------------------------------------------------------------------

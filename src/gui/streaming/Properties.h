@@ -65,9 +65,11 @@
 // `std::string EventArgText(const T&)` is declared beside the type.
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -489,6 +491,14 @@ TPropInfo Event(std::string Name, const std::function<void(A...)>& (C::*Get)() c
 
 // Hides an inherited property: the class neither shows nor stores it.
 MORVANE_API TPropInfo Hide(std::string Name);
+
+// For a class that publishes few of the properties it inherits: hides every property Base
+// publishes that is neither named in Kept nor declared again in Own, then declares Own. The
+// properties kept stay in Base's order; a name in Kept that Base does not publish raises
+// EInvalidOperation.
+std::vector<TPropInfo> PublishOnly(const TClassInfo& Base,
+                                   std::initializer_list<std::string_view> Kept,
+                                   std::vector<TPropInfo> Own);
 
 }  // namespace prop
 

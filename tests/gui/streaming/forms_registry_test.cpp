@@ -48,6 +48,24 @@ TEST_F(FormsTest, TheRegistryCreatesComponentsByName) {
     EXPECT_NO_THROW(RegisterClass<TSample>());
 }
 
+std::vector<std::string> PropertyNames(const TClassInfo& Info) {
+    std::vector<std::string> Out;
+    for (const TPropInfo& P : Info.Properties()) Out.push_back(P.Name());
+    return Out;
+}
+
+// A class that keeps a few inherited properties: they stay in the base's order, one declared
+// again stays in its place, and its own new ones follow.
+TEST(FormsPublishOnly, KeepsTheNamedInBaseOrderAndHidesTheRest) {
+    const TClassInfo Info = TClassInfo::Make<TSample, TCustomControl>(
+        "TFewProps", prop::PublishOnly(ClassInfoOf<TCustomControl>(), {"anchors", "Name", "Left"},
+                                       {prop::Int("Count", &TSample::Count, &TSample::SetCount),
+                                        prop::Int("Tag", &TSample::Tag, &TSample::SetTag, 7)}));
+    EXPECT_THAT(PropertyNames(Info), ElementsAre("Name", "Tag", "Left", "Anchors", "Count"));
+    EXPECT_THROW(prop::PublishOnly(ClassInfoOf<TCustomControl>(), {"Colour"}, {}),
+                 EInvalidOperation);
+}
+
 TEST(FormsResources, StringTable) {
     EXPECT_EQ(LoadStr(SCloseBar), "Close bar");
     EXPECT_EQ(Format(LoadStr(SFunctionAvailableFrom), "Demo 2"),

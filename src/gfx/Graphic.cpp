@@ -11,13 +11,7 @@
 namespace morvane {
 
 void TGraphic::LoadFromFile(const std::string& FileName) {
-    TMemoryStream file;
-    file.LoadFromFile(FileName);
-    try {
-        LoadFromStream(file);
-    } catch (const EInvalidGraphic& e) {
-        throw InvalidGraphicFile(FileName, e);
-    }
+    LoadGraphicFile(FileName, [this](TMemoryStream& File) { LoadFromStream(File); });
 }
 
 void TGraphic::SaveToFile(const std::string& FileName) const {
@@ -43,8 +37,14 @@ std::vector<std::uint8_t> TGraphic::ReadToEnd(TStream& Stream) {
     return data;
 }
 
-EInvalidGraphic InvalidGraphicFile(const std::string& FileName, const Exception& Error) {
-    return EInvalidGraphic(Format("Cannot load \"%s\": %s", FileName, Error.Message()));
+void LoadGraphicFile(const std::string& FileName, const std::function<void(TMemoryStream&)>& Load) {
+    TMemoryStream file;
+    file.LoadFromFile(FileName);
+    try {
+        Load(file);
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic(Format("Cannot load \"%s\": %s", FileName, e.Message()));
+    }
 }
 
 namespace {

@@ -9,6 +9,7 @@
 // filter (nearest by default, as a device context stretches).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace morvane {
 
 class TCanvas;
+class TMemoryStream;
 class TStream;
 
 class MORVANE_API TGraphic : public TPersistent {
@@ -72,8 +74,11 @@ enum TPictureBlend {
 // pixels' stretch filter when the sizes differ. The drawing step every picture shares.
 MORVANE_API void DrawPicturePixels(TCanvas& Canvas, const TRect& Dest, const TBitmap32& Pixels,
                                    TPictureBlend Blend, TColor32 Key = 0);
-// The error a failed load of FileName raises, with the reason Error gave.
-MORVANE_API EInvalidGraphic InvalidGraphicFile(const std::string& FileName, const Exception& Error);
+// Reads FileName whole and hands it to Load, positioned at its start. A file that cannot be
+// opened raises the stream's EFOpenError; an EInvalidGraphic from Load is raised again naming
+// the file. Every picture loaded from a file is read this way.
+MORVANE_API void LoadGraphicFile(const std::string& FileName,
+                                 const std::function<void(TMemoryStream&)>& Load);
 
 // A PNG picture: straight-alpha pixels, drawn blended by their alpha.
 class MORVANE_API TPNGImage : public TGraphic {

@@ -59,13 +59,7 @@ void TPicture::LoadFromStream(TStream& Stream) {
 }
 
 void TPicture::LoadFromFile(const std::string& FileName) {
-    TMemoryStream file;
-    file.LoadFromFile(FileName);
-    try {
-        LoadFromStream(file);
-    } catch (const EInvalidGraphic& e) {
-        throw InvalidGraphicFile(FileName, e);
-    }
+    LoadGraphicFile(FileName, [this](TMemoryStream& File) { LoadFromStream(File); });
 }
 
 void TPicture::SaveToStream(TStream& Stream) const {

@@ -98,14 +98,10 @@ int TCustomImageList::AddMasked(const TBitmap32& Image, TColor MaskColor) {
 }
 
 int TCustomImageList::AddFromPNG(const std::string& FileName) {
-    TMemoryStream File;
-    File.LoadFromFile(FileName);
     std::unique_ptr<TBitmap32> Strip;
-    try {
+    LoadGraphicFile(FileName, [&Strip](TMemoryStream& File) {
         Strip = DecodePNG(std::span<const std::uint8_t>(File.Memory(), std::size_t(File.Size())));
-    } catch (const EInvalidGraphic& E) {
-        throw InvalidGraphicFile(FileName, E);
-    }
+    });
     try {
         return Add(*Strip);
     } catch (const EInvalidArgument& E) {

@@ -131,15 +131,7 @@ void TButton::Dispatch(TMessage& Message) {
 
 // The button's own behaviour, after the framework's steps and events have run.
 void TButton::DefaultHandler(TMessage& Message) {
-    switch (FPress.Handle(Message)) {
-        case TPressOutcome::Completed:
-            Click();
-            return;
-        case TPressOutcome::Handled:
-            return;
-        case TPressOutcome::Unhandled:
-            break;
-    }
+    if (FPress.Handle(Message, [this] { Click(); })) return;
     switch (Message.Msg) {
         case WM_KEYDOWN:
             if (int(Message.WParam) == VK_RETURN && NoModifiers()) {

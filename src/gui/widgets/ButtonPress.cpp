@@ -19,31 +19,31 @@ void TButtonPress::Cancel() {
     SetPressed(false);
 }
 
-TPressOutcome TButtonPress::PressMouse() {
+TButtonPress::TOutcome TButtonPress::PressMouse() {
     if (FKind == TKind::Graphic) {
-        if (!FControl.Enabled()) return TPressOutcome::Handled;
+        if (!FControl.Enabled()) return TOutcome::Handled;
     } else {
-        if (FSpaceDown) return TPressOutcome::Handled;
+        if (FSpaceDown) return TOutcome::Handled;
         TWinControl& Window = *FControl.AsWinControl();
         // Taking the focus runs handlers that may free the button, and this press with it.
         const TLiveToken Alive = Window.LiveToken();
         if (!Window.Focused() && Window.CanFocus()) Window.SetFocus();
-        if (!Alive.Alive()) return TPressOutcome::Handled;
+        if (!Alive.Alive()) return TOutcome::Handled;
     }
     FMouseDown = true;
     SetPressed(true);
-    return TPressOutcome::Handled;
+    return TOutcome::Handled;
 }
 
-TPressOutcome TButtonPress::ReleaseMouse(TPoint P) {
-    if (!FMouseDown) return TPressOutcome::Handled;
+TButtonPress::TOutcome TButtonPress::ReleaseMouse(TPoint P) {
+    if (!FMouseDown) return TOutcome::Handled;
     FMouseDown = false;
     SetPressed(false);
     if (FControl.MouseCapture()) FControl.SetMouseCapture(false);
-    return FControl.ClientRect().Contains(P) ? TPressOutcome::Completed : TPressOutcome::Handled;
+    return FControl.ClientRect().Contains(P) ? TOutcome::Completed : TOutcome::Handled;
 }
 
-TPressOutcome TButtonPress::Handle(TMessage& Message) {
+TButtonPress::TOutcome TButtonPress::Step(TMessage& Message) {
     switch (Message.Msg) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -51,28 +51,28 @@ TPressOutcome TButtonPress::Handle(TMessage& Message) {
         case WM_MOUSEMOVE:
             if (FMouseDown)
                 SetPressed(FControl.ClientRect().Contains(LParamToPoint(Message.LParam)));
-            return TPressOutcome::Handled;
+            return TOutcome::Handled;
         case WM_LBUTTONUP:
             return ReleaseMouse(LParamToPoint(Message.LParam));
         case WM_CAPTURECHANGED:
             if (FMouseDown) Cancel();
-            return TPressOutcome::Handled;
+            return TOutcome::Handled;
         case WM_KEYDOWN:
             if (FKind != TKind::Windowed || int(Message.WParam) != VK_SPACE || FMouseDown) break;
             if (!FSpaceDown) {
                 FSpaceDown = true;
                 SetPressed(true);
             }
-            return TPressOutcome::Handled;
+            return TOutcome::Handled;
         case WM_KEYUP:
             if (int(Message.WParam) != VK_SPACE || !FSpaceDown) break;
             FSpaceDown = false;
             SetPressed(false);
-            return TPressOutcome::Completed;
+            return TOutcome::Completed;
         default:
             break;
     }
-    return TPressOutcome::Unhandled;
+    return TOutcome::Unhandled;
 }
 
 bool TButtonPress::TrackHot(const TMessage& Message) {

@@ -18,13 +18,6 @@
 
 namespace morvane {
 
-// What Handle made of a message.
-enum class TPressOutcome {
-    Unhandled,  // not a message of the press
-    Handled,    // handled: the caller is done with it
-    Completed,  // handled, and the press is complete: the caller acts now (clicks, toggles)
-};
-
 class TButtonPress {
   public:
     // A windowed button takes the focus when pressed and is pressed by Space too; a graphic
@@ -34,13 +27,18 @@ class TButtonPress {
     TButtonPress(TControl& Control, TKind Kind) : FControl(Control), FKind(Kind) {}
 
     bool Pressed() const { return FPressed; }
-    bool MouseDown() const { return FMouseDown; }
     bool Hot() const { return FHot; }
 
-    // The mouse and Space messages, as the button's DefaultHandler sees them. The capture
-    // ends before a completed mouse press is reported, since the button's action may run a
-    // modal loop.
-    TPressOutcome Handle(TMessage& Message);
+    // The mouse and Space messages, as the button's DefaultHandler sees them; true when Message
+    // was one of the press. A press that completes runs Act (the click, the toggle) as the
+    // last step, so Act may free the button; the capture has ended by then, since Act may run
+    // a modal loop.
+    template <class F>
+    bool Handle(TMessage& Message, F&& Act) {
+        const TOutcome Outcome = Step(Message);
+        if (Outcome == TOutcome::Completed) Act();
+        return Outcome != TOutcome::Unhandled;
+    }
     // Ends the press without completing it.
     void Cancel();
     // True for CM_MOUSEENTER and CM_MOUSELEAVE about the control itself (its parent hears its
@@ -48,9 +46,11 @@ class TButtonPress {
     bool TrackHot(const TMessage& Message);
 
   private:
+    enum class TOutcome { Unhandled, Handled, Completed };
+    TOutcome Step(TMessage& Message);
     void SetPressed(bool Value);
-    TPressOutcome PressMouse();
-    TPressOutcome ReleaseMouse(TPoint P);
+    TOutcome PressMouse();
+    TOutcome ReleaseMouse(TPoint P);
 
     TControl& FControl;
     TKind FKind;

@@ -84,15 +84,7 @@ void TButtonControl::Dispatch(TMessage& Message) {
 }
 
 void TButtonControl::DefaultHandler(TMessage& Message) {
-    switch (FPress.Handle(Message)) {
-        case TPressOutcome::Completed:
-            Toggle();
-            return;
-        case TPressOutcome::Handled:
-            return;
-        case TPressOutcome::Unhandled:
-            break;
-    }
+    if (FPress.Handle(Message, [this] { Toggle(); })) return;
     switch (Message.Msg) {
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {

@@ -176,15 +176,7 @@ void TSpeedButton::Dispatch(TMessage& Message) {
 }
 
 void TSpeedButton::DefaultHandler(TMessage& Message) {
-    switch (FPress.Handle(Message)) {
-        case TPressOutcome::Completed:
-            Release();
-            return;
-        case TPressOutcome::Handled:
-            return;
-        case TPressOutcome::Unhandled:
-            break;
-    }
+    if (FPress.Handle(Message, [this] { Release(); })) return;
     TGraphicControl::DefaultHandler(Message);
 }
 

@@ -100,6 +100,7 @@ void TButton::Click() {
 
 void TButton::Dispatch(TMessage& Message) {
     const TLiveToken Alive = LiveToken();
+    if (FPress.Notice(Message) && Themed()) Invalidate();
     switch (Message.Msg) {
         case CM_DIALOGKEY:
             // The focused button is the one Enter clicks.
@@ -115,13 +116,6 @@ void TButton::Dispatch(TMessage& Message) {
                 Message.Result = 1;
                 return;
             }
-            break;
-        case CM_ENABLEDCHANGED:
-            if (!Enabled()) FPress.Cancel();
-            break;
-        case CM_MOUSEENTER:
-        case CM_MOUSELEAVE:
-            if (FPress.TrackHot(Message) && Themed()) Invalidate();
             break;
         default:
             break;
@@ -140,14 +134,9 @@ void TButton::DefaultHandler(TMessage& Message) {
             }
             break;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS: {
-            const TLiveToken Alive = LiveToken();
-            if (Message.Msg == WM_KILLFOCUS) FPress.Cancel();
-            Invalidate();
+        case WM_KILLFOCUS:
             InvalidateFormDefault();
-            if (Alive.Alive()) TStdControl::DefaultHandler(Message);
-            return;
-        }
+            break;
         case WM_GETDLGCODE:
             Message.Result =
                 DLGC_BUTTON | (DefaultLook() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);

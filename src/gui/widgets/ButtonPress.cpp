@@ -69,13 +69,23 @@ TButtonPress::TOutcome TButtonPress::Step(TMessage& Message) {
             FSpaceDown = false;
             SetPressed(false);
             return TOutcome::Completed;
+        case WM_KILLFOCUS:
+        case WM_SETFOCUS:
+            if (FKind != TKind::Windowed) break;
+            if (Message.Msg == WM_KILLFOCUS) Cancel();
+            FControl.Invalidate();
+            break;
         default:
             break;
     }
     return TOutcome::Unhandled;
 }
 
-bool TButtonPress::TrackHot(const TMessage& Message) {
+bool TButtonPress::Notice(const TMessage& Message) {
+    if (Message.Msg == CM_ENABLEDCHANGED) {
+        if (!FControl.Enabled()) Cancel();
+        return false;
+    }
     if (Message.Msg != CM_MOUSEENTER && Message.Msg != CM_MOUSELEAVE) return false;
     if (Message.LParam != 0 && Message.LParam != reinterpret_cast<LPARAM>(&FControl)) return false;
     FHot = Message.Msg == CM_MOUSEENTER;

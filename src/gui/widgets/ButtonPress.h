@@ -8,11 +8,10 @@
 //   tracking   move out / back in          tracking   pressed look off / on
 //   tracking   release inside              up         the press is complete: the button acts
 //   tracking   release outside, capture    up         -
-//              lost, Cancel
+//              lost, focus lost, disabled
 //   up         Space down (a window)       space      pressed look
 //   space      Space up                    up         the press is complete
-//   space      Cancel                      up         -
-// The button cancels the press itself where its rules say (disabled, focus lost).
+//   space      focus lost, disabled        up         -
 
 #include "gui/kernel/Controls.h"
 
@@ -29,10 +28,11 @@ class TButtonPress {
     bool Pressed() const { return FPressed; }
     bool Hot() const { return FHot; }
 
-    // The mouse and Space messages, as the button's DefaultHandler sees them; true when Message
-    // was one of the press. A press that completes runs Act (the click, the toggle) as the
-    // last step, so Act may free the button; the capture has ended by then, since Act may run
-    // a modal loop.
+    // The mouse, Space and focus messages, as the button's DefaultHandler sees them; true when
+    // Message needs no more handling. A window repaints when the focus comes or goes, and
+    // losing it cancels the press; the caller goes on to handle these. A press that completes runs
+    // Act (the click, the toggle) as the last step, so Act may free the button; the capture has
+    // ended by then, since Act may run a modal loop.
     template <class F>
     bool Handle(TMessage& Message, F&& Act) {
         const TOutcome Outcome = Step(Message);
@@ -41,9 +41,10 @@ class TButtonPress {
     }
     // Ends the press without completing it.
     void Cancel();
-    // True for CM_MOUSEENTER and CM_MOUSELEAVE about the control itself (its parent hears its
-    // children's too): Hot follows.
-    bool TrackHot(const TMessage& Message);
+    // The notices the button's Dispatch sees: being disabled cancels the press, and
+    // CM_MOUSEENTER or CM_MOUSELEAVE about the control itself (its parent hears its children's
+    // too) sets Hot. True when Hot was set: the caller repaints as its look needs.
+    bool Notice(const TMessage& Message);
 
   private:
     enum class TOutcome { Unhandled, Handled, Completed };

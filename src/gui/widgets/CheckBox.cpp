@@ -51,6 +51,7 @@ std::uint32_t TButtonControl::ButtonStyle() {
 
 void TButtonControl::Dispatch(TMessage& Message) {
     const TLiveToken Alive = LiveToken();
+    if (FPress.Notice(Message) && Themed()) Invalidate();
     switch (Message.Msg) {
         case CM_DIALOGCHAR:
             if (IsAccel(char32_t(Message.WParam), Caption()) && CanFocus()) {
@@ -59,9 +60,6 @@ void TButtonControl::Dispatch(TMessage& Message) {
                 Message.Result = 1;
                 return;
             }
-            break;
-        case CM_ENABLEDCHANGED:
-            if (!Enabled()) FPress.Cancel();
             break;
         case CM_BIDIMODECHANGED:
             TStdControl::Dispatch(Message);
@@ -73,10 +71,6 @@ void TButtonControl::Dispatch(TMessage& Message) {
         case CM_FONTCHANGED:
             Invalidate();
             break;
-        case CM_MOUSEENTER:
-        case CM_MOUSELEAVE:
-            if (FPress.TrackHot(Message) && Themed()) Invalidate();
-            break;
         default:
             break;
     }
@@ -86,14 +80,6 @@ void TButtonControl::Dispatch(TMessage& Message) {
 void TButtonControl::DefaultHandler(TMessage& Message) {
     if (FPress.Handle(Message, [this] { Toggle(); })) return;
     switch (Message.Msg) {
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS: {
-            const TLiveToken Alive = LiveToken();
-            if (Message.Msg == WM_KILLFOCUS) FPress.Cancel();
-            Invalidate();
-            if (Alive.Alive()) TStdControl::DefaultHandler(Message);
-            return;
-        }
         case WM_GETDLGCODE:
             Message.Result = DLGC_BUTTON | (IsRadio() ? unsigned(DLGC_RADIOBUTTON) : 0u);
             return;

@@ -496,9 +496,9 @@ MORVANE_API TPropInfo Hide(std::string Name);
 // publishes that is neither named in Kept nor declared again in Own, then declares Own. The
 // properties kept stay in Base's order; a name in Kept that Base does not publish raises
 // EInvalidOperation.
-std::vector<TPropInfo> PublishOnly(const TClassInfo& Base,
-                                   std::initializer_list<std::string_view> Kept,
-                                   std::vector<TPropInfo> Own);
+MORVANE_API std::vector<TPropInfo> PublishOnly(const TClassInfo& Base,
+                                               std::initializer_list<std::string_view> Kept,
+                                               std::vector<TPropInfo> Own);
 
 }  // namespace prop
 

@@ -13,11 +13,12 @@
 //   space      Space up                    up         the press is complete
 //   space      focus lost, disabled        up         -
 
+#include "core/Export.h"
 #include "gui/kernel/Controls.h"
 
 namespace morvane {
 
-class TButtonPress {
+class MORVANE_API TButtonPress {
   public:
     // A windowed button takes the focus when pressed and is pressed by Space too; a graphic
     // one is pressed by the mouse only, and only while enabled.

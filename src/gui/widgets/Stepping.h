@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/Export.h"
 #include "gui/kernel/Controls.h"
 
 namespace morvane {
@@ -14,10 +15,10 @@ enum class TRangeStep { None, LineBack, LineForward, PageBack, PageForward, Firs
 
 // Left and Up step back a line, Right and Down forward; Page Up and Page Down step a page;
 // Home and End go to the ends. Any other key is None.
-TRangeStep RangeStepOfKey(int Key);
+MORVANE_API TRangeStep RangeStepOfKey(int Key);
 
 // The step sizes of a range and the positions at its ends.
-struct TRangeSteps {
+struct MORVANE_API TRangeSteps {
     int Line = 1;
     int Page = 1;
     int First = 0;
@@ -26,12 +27,13 @@ struct TRangeSteps {
 
 // Where Step leads from Pos. A line or a page may lead past an end: the caller limits it as its
 // rules say. None stays at Pos.
-std::int64_t RangeStepTarget(TRangeStep Step, std::int64_t Pos, const TRangeSteps& Steps);
+MORVANE_API std::int64_t RangeStepTarget(TRangeStep Step, std::int64_t Pos,
+                                         const TRangeSteps& Steps);
 
 // The repeat of a button held down: the control steps once at the press (Start), again after
 // 400 ms, then at every interval until Stop. It runs on a system timer of the control's
 // window; a control without a window does not repeat.
-class TPressRepeat {
+class MORVANE_API TPressRepeat {
   public:
     TPressRepeat(TWinControl& Control, unsigned IntervalMs)
         : FControl(Control), FIntervalMs(IntervalMs) {}
@@ -49,6 +51,6 @@ class TPressRepeat {
 // The dialog code and focus handling of a control that keeps the arrow keys and draws its
 // focus: WM_GETDLGCODE asks for the arrows, and the control repaints when the focus comes or
 // goes. True when Message needs no further handling.
-bool ArrowKeyControlMessage(TControl& Control, TMessage& Message);
+MORVANE_API bool ArrowKeyControlMessage(TControl& Control, TMessage& Message);
 
 }  // namespace morvane

@@ -25,7 +25,8 @@
 #   idle-cpu PERCENT SECONDS  the program uses at most PERCENT of a CPU while left alone
 #   exit [STATUS]             wait for the program to end, with STATUS (default 0)
 #
-# Every waiting step gives up after the timeout (default 15 s). Exit status: 0 when every step
+# Every waiting step gives up after the timeout (default 60 s: a loaded machine running the
+# sanitized build can take many seconds to show a window). Exit status: 0 when every step
 # passed, 1 when one failed (the message says which and why), 2 for bad usage, 77 when Xvfb is
 # not installed (CTest reports the test as skipped).
 set -uo pipefail
@@ -35,7 +36,7 @@ usage() {
     exit 2
 }
 
-TITLE="" PROBE="" STEPS="" ARTIFACTS="" TIMEOUT=15
+TITLE="" PROBE="" STEPS="" ARTIFACTS="" TIMEOUT=60
 while [ $# -gt 0 ]; do
     case "$1" in
         --title) TITLE=$2; shift 2 ;;

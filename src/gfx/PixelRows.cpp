@@ -29,38 +29,40 @@ struct TSse2 {
     static V Zero() { return _mm_setzero_si128(); }
     static V Set16(int x) { return _mm_set1_epi16(short(x)); }
     static V Set32(int x) { return _mm_set1_epi32(x); }
-    static V AlphaLanes() { return _mm_set1_epi64x(std::int64_t(0xFFFF000000000000ull)); }
     static V UnpackLo8(V a, V b) { return _mm_unpacklo_epi8(a, b); }
     static V UnpackHi8(V a, V b) { return _mm_unpackhi_epi8(a, b); }
-    static V UnpackLo32(V a, V b) { return _mm_unpacklo_epi32(a, b); }
-    static V UnpackHi32(V a, V b) { return _mm_unpackhi_epi32(a, b); }
+    static V UnpackLo16(V a, V b) { return _mm_unpacklo_epi16(a, b); }
+    static V UnpackHi16(V a, V b) { return _mm_unpackhi_epi16(a, b); }
     static V SpreadAlpha(V x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); }
     static V Add16(V a, V b) { return _mm_add_epi16(a, b); }
     static V Sub16(V a, V b) { return _mm_sub_epi16(a, b); }
     static V Mul16(V a, V b) { return _mm_mullo_epi16(a, b); }
     static V MulHi16(V a, V b) { return _mm_mulhi_epu16(a, b); }
+    static V Max16(V a, V b) { return _mm_max_epi16(a, b); }
     static V Shr16(V a, int n) { return _mm_srli_epi16(a, n); }
-    static V Shr32(V a, int n) { return _mm_srli_epi32(a, n); }
     static V Greater16(V a, V b) { return _mm_cmpgt_epi16(a, b); }
     static V Equal16(V a, V b) { return _mm_cmpeq_epi16(a, b); }
     static V PackU(V a, V b) { return _mm_packus_epi16(a, b); }
-    static V PackS(V a, V b) { return _mm_packs_epi16(a, b); }
+    // 32-bit lanes of 0..65535 to 16 bits (SSE2 packs signed only, so around the middle).
+    static V PackU32(V a, V b) {
+        const V middle = _mm_set1_epi32(32768);
+        return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(a, middle), _mm_sub_epi32(b, middle)),
+                             _mm_set1_epi16(short(0x8000)));
+    }
+    // floor(65535 / a) of 32-bit lanes a in 1..255.
+    static V Reciprocal32(V a) {
+        return _mm_cvttps_epi32(_mm_div_ps(_mm_set1_ps(65535.0f), _mm_cvtepi32_ps(a)));
+    }
     static V Select(V mask, V a, V b) {  // mask ? a : b
         return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
     }
+    static V And(V a, V b) { return _mm_and_si128(a, b); }
     static V Or(V a, V b) { return _mm_or_si128(a, b); }
-    // Bit i of the mask is set where byte i of a equals byte i of b.
-    static unsigned EqualBytes(V a, V b) {
-        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+    static bool AllOnes(V a) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(a, _mm_set1_epi32(-1))) == 0xFFFF;
     }
-    static constexpr unsigned kAllBytes = 0xFFFFu;
-    static V Broadcast0(V v) { return _mm_shuffle_epi32(v, 0); }
-    static unsigned First(V v) { return unsigned(_mm_cvtsi128_si32(v)); }
-    static V Gather(const std::uint32_t* table, V index) {
-        alignas(16) std::uint32_t i[4];
-        _mm_store_si128(reinterpret_cast<V*>(i), index);
-        return _mm_set_epi32(int(table[i[3]]), int(table[i[2]]), int(table[i[1]]),
-                             int(table[i[0]]));
+    static bool AllZero(V a) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(a, _mm_setzero_si128())) == 0xFFFF;
     }
 };
 
@@ -76,6 +78,18 @@ void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned ma
 }
 void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
     MergeColorWith<TSse2>(dst, count, c);
+}
+std::array<std::uint16_t, 256> AlphaReciprocals() {
+    using O = TSse2;
+    constexpr std::size_t kLanes = sizeof(O::V) / 2;
+    std::array<std::uint16_t, 256> alphas{}, out{};
+    for (unsigned a = 0; a < 256; ++a) alphas[a] = std::uint16_t(a);
+    for (std::size_t i = 0; i < 256; i += kLanes) {
+        const O::V a = O::Load(reinterpret_cast<const TColor32*>(alphas.data() + i));
+        O::Store(reinterpret_cast<TColor32*>(out.data() + i),
+                 Reciprocals<O>(O::Max16(a, O::Set16(1))));
+    }
+    return out;
 }
 }  // namespace sse2
 
@@ -96,11 +110,10 @@ struct TAvx2 {
     static V Zero() { return _mm256_setzero_si256(); }
     static V Set16(int x) { return _mm256_set1_epi16(short(x)); }
     static V Set32(int x) { return _mm256_set1_epi32(x); }
-    static V AlphaLanes() { return _mm256_set1_epi64x(std::int64_t(0xFFFF000000000000ull)); }
     static V UnpackLo8(V a, V b) { return _mm256_unpacklo_epi8(a, b); }
     static V UnpackHi8(V a, V b) { return _mm256_unpackhi_epi8(a, b); }
-    static V UnpackLo32(V a, V b) { return _mm256_unpacklo_epi32(a, b); }
-    static V UnpackHi32(V a, V b) { return _mm256_unpackhi_epi32(a, b); }
+    static V UnpackLo16(V a, V b) { return _mm256_unpacklo_epi16(a, b); }
+    static V UnpackHi16(V a, V b) { return _mm256_unpackhi_epi16(a, b); }
     static V SpreadAlpha(V x) {
         return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF);
     }
@@ -108,23 +121,20 @@ struct TAvx2 {
     static V Sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
     static V Mul16(V a, V b) { return _mm256_mullo_epi16(a, b); }
     static V MulHi16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
+    static V Max16(V a, V b) { return _mm256_max_epi16(a, b); }
     static V Shr16(V a, int n) { return _mm256_srli_epi16(a, n); }
-    static V Shr32(V a, int n) { return _mm256_srli_epi32(a, n); }
     static V Greater16(V a, V b) { return _mm256_cmpgt_epi16(a, b); }
     static V Equal16(V a, V b) { return _mm256_cmpeq_epi16(a, b); }
     static V PackU(V a, V b) { return _mm256_packus_epi16(a, b); }
-    static V PackS(V a, V b) { return _mm256_packs_epi16(a, b); }
+    static V PackU32(V a, V b) { return _mm256_packus_epi32(a, b); }
+    static V Reciprocal32(V a) {
+        return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_set1_ps(65535.0f), _mm256_cvtepi32_ps(a)));
+    }
     static V Select(V mask, V a, V b) { return _mm256_blendv_epi8(b, a, mask); }
+    static V And(V a, V b) { return _mm256_and_si256(a, b); }
     static V Or(V a, V b) { return _mm256_or_si256(a, b); }
-    static unsigned EqualBytes(V a, V b) {
-        return unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
-    }
-    static constexpr unsigned kAllBytes = 0xFFFFFFFFu;
-    static V Broadcast0(V v) { return _mm256_broadcastd_epi32(_mm256_castsi256_si128(v)); }
-    static unsigned First(V v) { return unsigned(_mm256_cvtsi256_si32(v)); }
-    static V Gather(const std::uint32_t* table, V index) {
-        return _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index, 4);
-    }
+    static bool AllOnes(V a) { return _mm256_testc_si256(a, _mm256_set1_epi32(-1)) != 0; }
+    static bool AllZero(V a) { return _mm256_testz_si256(a, a) != 0; }
 };
 
 namespace avx2 {
@@ -139,6 +149,18 @@ void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned ma
 }
 void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
     MergeColorWith<TAvx2>(dst, count, c);
+}
+std::array<std::uint16_t, 256> AlphaReciprocals() {
+    using O = TAvx2;
+    constexpr std::size_t kLanes = sizeof(O::V) / 2;
+    std::array<std::uint16_t, 256> alphas{}, out{};
+    for (unsigned a = 0; a < 256; ++a) alphas[a] = std::uint16_t(a);
+    for (std::size_t i = 0; i < 256; i += kLanes) {
+        const O::V a = O::Load(reinterpret_cast<const TColor32*>(alphas.data() + i));
+        O::Store(reinterpret_cast<TColor32*>(out.data() + i),
+                 Reciprocals<O>(O::Max16(a, O::Set16(1))));
+    }
+    return out;
 }
 }  // namespace avx2
 
@@ -188,6 +210,14 @@ void MergeRowBaseline(TColor32* dst, const TColor32* src, std::size_t count, uns
 
 void MergeColorBaseline(TColor32* dst, std::size_t count, TColor32 c) {
     sse2::MergeColor(dst, count, c);
+}
+
+std::array<std::uint16_t, 256> KernelAlphaReciprocals() {
+    return kHasAvx2 ? avx2::AlphaReciprocals() : sse2::AlphaReciprocals();
+}
+
+std::array<std::uint16_t, 256> KernelAlphaReciprocalsBaseline() {
+    return sse2::AlphaReciprocals();
 }
 
 void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {

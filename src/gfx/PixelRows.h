@@ -13,21 +13,18 @@
 
 namespace morvane {
 
-// Reciprocals of the result alphas 1..255: floor(65536 / ra), 65535 for ra = 1 (0 for 0), stored
-// twice in a word so a vector kernel can spread one over a pixel's four 16-bit lanes.
-constexpr std::array<std::uint32_t, 256> kAlphaReciprocals = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (unsigned ra = 1; ra < 256; ++ra) {
-        const std::uint32_t r = ra == 1 ? 65535u : 65536u / ra;
-        table[ra] = r | (r << 16);
-    }
+// Reciprocals of the result alphas: floor(65535 / ra), with 0 taken as 1 (the kernels divide by
+// at least 1).
+constexpr std::array<std::uint16_t, 256> kAlphaReciprocals = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (unsigned ra = 0; ra < 256; ++ra) table[ra] = std::uint16_t(65535u / (ra ? ra : 1u));
     return table;
 }();
 
 // t / ra for ra in 1..255 and t up to 255 * ra + ra / 2, the way the vector kernels divide: a
 // multiply by the reciprocal gives the quotient or one less, and the remainder tells which.
 constexpr unsigned DivideByAlpha(unsigned t, unsigned ra) {
-    const unsigned q = (t * (kAlphaReciprocals[ra] & 0xFFFFu)) >> 16;
+    const unsigned q = (t * kAlphaReciprocals[ra]) >> 16;
     return q + (t - q * ra >= ra ? 1u : 0u);
 }
 
@@ -44,5 +41,10 @@ MORVANE_API void MergeColor(TColor32* dst, std::size_t count, TColor32 c);
 MORVANE_API void MergeRowBaseline(TColor32* dst, const TColor32* src, std::size_t count,
                                   unsigned master);
 MORVANE_API void MergeColorBaseline(TColor32* dst, std::size_t count, TColor32 c);
+
+// The reciprocals the vector kernels compute for the alphas 0..255, which must equal
+// kAlphaReciprocals (the dispatched kernels' and the SSE2 ones').
+std::array<std::uint16_t, 256> KernelAlphaReciprocals();
+std::array<std::uint16_t, 256> KernelAlphaReciprocalsBaseline();
 
 }  // namespace morvane

@@ -16,6 +16,15 @@ TEST(PixelRows, ReciprocalDivisionIsExactForEveryResultAlpha) {
             ASSERT_EQ(DivideByAlpha(t, ra), t / ra) << t << " / " << ra;
 }
 
+// With the test above this proves the kernels' division exact for every sum and result alpha.
+TEST(PixelRows, KernelsComputeTheReciprocalTable) {
+    const auto dispatched = KernelAlphaReciprocals(), baseline = KernelAlphaReciprocalsBaseline();
+    for (unsigned ra = 0; ra < 256; ++ra) {
+        ASSERT_EQ(dispatched[ra], kAlphaReciprocals[ra]) << ra;
+        ASSERT_EQ(baseline[ra], kAlphaReciprocals[ra]) << ra;
+    }
+}
+
 using TMergeRow = void (*)(TColor32*, const TColor32*, std::size_t, unsigned);
 using TMergeColor = void (*)(TColor32*, std::size_t, TColor32);
 

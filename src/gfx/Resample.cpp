@@ -6,12 +6,12 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "gfx/ResampleRows.h"
+
 namespace morvane {
 namespace {
 
-// Weights of one axis sum exactly to kWeightOne.
-constexpr int kWeightBits = 12;
-constexpr int kWeightOne = 1 << kWeightBits;
+constexpr int kWeightOne = kResampleWeightOne;
 
 std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
     return n >= 0 ? n / d : -((-n + d - 1) / d);
@@ -82,17 +82,6 @@ TKernel KernelOf(TStretchFilter filter) {
     }
     return {0, nullptr};
 }
-
-// For every destination position of one axis: the source indexes it reads (First, First + 1,
-// …) and their integer weights.
-struct TAxisWeights {
-    std::vector<int> First;  // first source index per destination position
-    std::vector<int> Start;  // offset into Weights per destination position; one extra at end
-    std::vector<int> Weights;
-
-    int Count(int k) const { return Start[k + 1] - Start[k]; }
-    const int* WeightsOf(int k) const { return Weights.data() + Start[k]; }
-};
 
 // The integer weights of one destination position, from source index base + Offset on.
 struct TTaps {
@@ -228,80 +217,6 @@ const TAxisWeights& CachedAxis(TAxisCache& cache, TStretchFilter filter, int src
         .first->second;
 }
 
-// A premultiplied sample: colour × alpha and alpha × 255 share one scale (0 … 65025).
-struct TWide {
-    std::int32_t B = 0, G = 0, R = 0, A = 0;
-};
-
-TWide Premultiplied(TColor32 p) {
-    const std::int32_t pa = std::int32_t(p >> 24);
-    return {std::int32_t(p & 0xFF) * pa, std::int32_t((p >> 8) & 0xFF) * pa,
-            std::int32_t((p >> 16) & 0xFF) * pa, pa * 255};
-}
-
-// The row loops of both passes: SSE2 has no 32-bit multiply, so where the processor has AVX2 a
-// build of each for it runs instead (chosen at load time). The arithmetic is the same.
-#if defined(__x86_64__) && defined(__ELF__)
-#define MV_CLONES_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
-#else
-#define MV_CLONES_FOR_AVX2
-#endif
-
-// acc[x] += weight × src[x] over a row, channel by channel.
-MV_CLONES_FOR_AVX2
-void AccumulateRow(TWide* acc, const TWide* src, std::int32_t weight, std::size_t count) {
-    for (std::size_t x = 0; x < count; ++x) {
-        acc[x].B += weight * src[x].B;
-        acc[x].G += weight * src[x].G;
-        acc[x].R += weight * src[x].R;
-        acc[x].A += weight * src[x].A;
-    }
-}
-
-constexpr std::int64_t kAlphaScale = std::int64_t(255) * kWeightOne;
-
-TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int64_t a) {
-    // a is alpha × 255 × kWeightOne; the colours carry the same factor, so colour = c × 255 / a.
-    if (a <= 0) return 0;
-    const std::int64_t alpha = std::min<std::int64_t>((a + kAlphaScale / 2) / kAlphaScale, 255);
-    if (alpha == 0) return 0;
-    // Where the quotient is a whole number (a constant image) the tiny error of the reciprocal
-    // stays far from the rounding point.
-    const double scale = 255.0 / double(a);
-    const auto channel = [scale](std::int64_t c) {
-        // Truncation is the floor here: the value is clamped to [0, 255] first.
-        return TColor32(std::clamp(double(c) * scale + 0.5, 0.0, 255.0));
-    };
-    return (TColor32(alpha) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
-}
-
-// One row of the horizontal pass: line holds the premultiplied source row, indexed by source x.
-MV_CLONES_FOR_AVX2
-void FilterRow(TWide* dst, const TWide* line, const TAxisWeights& hor, int outW) {
-    constexpr std::int32_t kHalf = kWeightOne / 2;
-    for (int k = 0; k < outW; ++k) {
-        const int* w = hor.WeightsOf(k);
-        const TWide* s = line + hor.First[k];
-        std::int32_t b = 0, g = 0, r = 0, a = 0;
-        for (int t = 0, n = hor.Count(k); t < n; ++t) {
-            b += w[t] * s[t].B;
-            g += w[t] * s[t].G;
-            r += w[t] * s[t].R;
-            a += w[t] * s[t].A;
-        }
-        dst[k] = {(b + kHalf) >> kWeightBits, (g + kHalf) >> kWeightBits,
-                  (r + kHalf) >> kWeightBits, (a + kHalf) >> kWeightBits};
-    }
-}
-
-MV_CLONES_FOR_AVX2
-void UnpremultiplyRow(TColor32* out, const TWide* sum, std::int64_t unit, int outW) {
-    for (int x = 0; x < outW; ++x) {
-        const TWide& p = sum[x];
-        out[x] = Unpremultiply(p.B * unit, p.G * unit, p.R * unit, p.A * unit);
-    }
-}
-
 }  // namespace
 
 TRect MappedDestination(const TRect& dstRect, const TRect& srcRect, const TRect& srcArea) {
@@ -352,7 +267,6 @@ void StretchRows(const TBitmap32& source, const TRect& srcRect, const TRect& dst
     // Horizontal pass over the source rows the vertical weights read. An axis that is not
     // scaled has one tap of weight kWeightOne per position: its pass copies, so it is skipped.
     const bool scaleX = srcRect.Width() != dstRect.Width();
-    const bool scaleY = srcRect.Height() != dstRect.Height();
     int rowLo = ver.First.front(), rowHi = rowLo;
     for (int k = 0; k < outH; ++k) {
         rowLo = std::min(rowLo, ver.First[k]);
@@ -375,22 +289,11 @@ void StretchRows(const TBitmap32& source, const TRect& srcRect, const TRect& dst
     }
 
     // Vertical pass, a whole row at a time (the same bounds keep it in 32 bits), then back to
-    // straight alpha, and the row goes to the sink while it is still in the cache.
-    std::vector<TWide> acc(static_cast<std::size_t>(outW));
+    // straight alpha, and the row goes to the sink while it is still in the cache. An axis that
+    // is not scaled has one tap of weight kWeightOne here too.
     for (int k = 0; k < outH; ++k) {
-        const TWide* sum = acc.data();
         const TWide* first = rows.data() + std::size_t(ver.First[k] - rowLo) * std::size_t(outW);
-        if (scaleY) {
-            std::fill(acc.begin(), acc.end(), TWide{});
-            const int* w = ver.WeightsOf(k);
-            for (int t = 0, n = ver.Count(k); t < n; ++t)
-                AccumulateRow(acc.data(), first + std::size_t(t) * std::size_t(outW), w[t],
-                              acc.size());
-        } else {
-            sum = first;
-        }
-        const std::int64_t unit = scaleY ? 1 : kWeightOne;
-        UnpremultiplyRow(out.data(), sum, unit, outW);
+        FilterColumns(out.data(), first, std::size_t(outW), ver.WeightsOf(k), ver.Count(k), outW);
         sink(k, out.data());
     }
 }

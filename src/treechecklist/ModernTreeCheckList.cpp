@@ -80,6 +80,12 @@ void TModernTreeCheckList::PrepareTextMeasures() {
     FTextMeasures->Plain = TWrapMeasure(Face);
     Face.SetStyle(Font().Style() + TFontStyles{fsBold});
     FTextMeasures->Bold = TWrapMeasure(Face);
+    const auto Width = [this](TTCLGlyph Glyph) { return Graphics().Glyph(Glyph).Width(); };
+    const bool Alike =
+        Width(tclgChkLOff) == Width(tclgChkLGrayed) && Width(tclgChkLOff) == Width(tclgChkLOn);
+    FTextMeasures->ItemCheckWidth = Alike ? Width(tclgChkLOff) : -1;
+    for (int Checked = 0; Checked < 2; ++Checked)
+        FTextMeasures->SubItemCheckWidths[Checked] = Width(SubItemCheckGlyphs[Checked]);
     FTextMeasures->Ready = true;
 }
 

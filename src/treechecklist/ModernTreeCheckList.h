@@ -249,6 +249,14 @@ class MORVANE_API TMouseRectList : public TListOf<TMouseRect> {
 // Every change that can move an element tells the tree that its layout is stale.
 MORVANE_API void InvalidateTreeLayout(TModernTreeCheckList* Tree);
 
+// A text's width on one line as a layout last measured it, and the face it was measured in
+// (0: not measured), so that a layout walks a caption's characters again only after the
+// caption or the tree's font changed. Widths beyond 16 bits are not kept.
+struct TTCLTextWidth {
+    std::uint16_t Width = 0;
+    std::uint16_t Face = 0;
+};
+
 // Position and size of a list or element in content coordinates, as the last layout set them.
 class MORVANE_API TTCLGeometry {
   public:
@@ -308,11 +316,13 @@ class MORVANE_API TModernTreeCheckListSubItem : public TObject, public TTCLGeome
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value) {
         FCaption = Value;
+        FCaptionWidth = {};
         InvalidateTreeLayout(FTree);
     }
     const std::string& Caption2() const { return FCaption2; }
     void SetCaption2(const std::string& Value) {
         FCaption2 = Value;
+        FCaption2Width = {};
         InvalidateTreeLayout(FTree);
     }
     bool Checked() const { return FChecked; }
@@ -338,6 +348,8 @@ class MORVANE_API TModernTreeCheckListSubItem : public TObject, public TTCLGeome
     void Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom);
 
   private:
+    int AvailableCaptionWidth(int CheckWidth) const;
+
     // What every layout reads comes first, to share cache lines.
     TModernTreeCheckListItem* FItem;
     TModernTreeCheckList* FTree;
@@ -346,6 +358,8 @@ class MORVANE_API TModernTreeCheckListSubItem : public TObject, public TTCLGeome
     bool FCheckEnabled;
     bool FChecked = false;
     bool FDrawCount;
+    TTCLTextWidth FCaptionWidth;
+    TTCLTextWidth FCaption2Width;
     std::string FCaption;
     std::string FCaption2;
 };
@@ -358,11 +372,13 @@ class MORVANE_API TModernTreeCheckListItem : public TObject, public TTCLGeometry
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value) {
         FCaption = Value;
+        FCaptionWidth = {};
         InvalidateTreeLayout(FTree);
     }
     const std::string& Caption2() const { return FCaption2; }
     void SetCaption2(const std::string& Value) {
         FCaption2 = Value;
+        FCaption2Width = {};
         InvalidateTreeLayout(FTree);
     }
     // The glyph's file name under the application-data directory, extension included. A name
@@ -379,6 +395,7 @@ class MORVANE_API TModernTreeCheckListItem : public TObject, public TTCLGeometry
     const std::string& RolledInText() const { return FRolledInText; }
     void SetRolledInText(const std::string& Value) {
         FRolledInText = Value;
+        FRolledInTextWidth = {};
         InvalidateTreeLayout(FTree);
     }
     bool Selected() const { return FSelected; }
@@ -423,6 +440,8 @@ class MORVANE_API TModernTreeCheckListItem : public TObject, public TTCLGeometry
   private:
     // Puts the sub-item list (or the rolled-in text) below the caption line.
     void PlaceBelowCaption();
+    // GetAvailableCaptionWidth with the check glyph's width given (the layout knows it).
+    int AvailableCaptionWidth(int CheckWidth) const;
 
     // What every layout reads comes first, to share cache lines; a large tree is walked
     // several times per paint.
@@ -436,6 +455,9 @@ class MORVANE_API TModernTreeCheckListItem : public TObject, public TTCLGeometry
     bool FRolledIn = false;
     bool FSelected = false;
     bool FDrawCount;
+    TTCLTextWidth FCaptionWidth;
+    TTCLTextWidth FCaption2Width;
+    TTCLTextWidth FRolledInTextWidth;
     TModernTreeCheckListSubItemList FSubItems;
     std::string FCaption;
     std::string FCaption2;
@@ -477,6 +499,7 @@ class MORVANE_API TModernTreeCheckListSection : public TObject, public TTCLGeome
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value) {
         FCaption = Value;
+        FCaptionWidth = {};
         InvalidateTreeLayout(FTree);
     }
     // The application's flag; the control neither reads nor changes it.
@@ -502,6 +525,7 @@ class MORVANE_API TModernTreeCheckListSection : public TObject, public TTCLGeome
 
     TModernTreeCheckList* FTree;
     std::string FCaption;
+    TTCLTextWidth FCaptionWidth;
     TSize FCaptionSize;
     bool FSelected = false;
     bool FShowCaption = false;
@@ -605,6 +629,7 @@ class MORVANE_API TModernTreeCheckList : public TMVWinControl {
     // ModernTreeCheckListImpl.h).
     void PrepareTextMeasures();
     inline const TWrapMeasure& TextMeasure(TTCLTextWeight Weight);
+    inline const TTCLTextMeasures& TextMeasures();
     // Selects the control's font in a weight, its colour and a transparent background on the
     // canvas of Bitmap, and returns that canvas.
     TCanvas& SelectTextFont(TBitmap32& Bitmap, TTCLTextWeight Weight);

@@ -27,6 +27,9 @@ class TWrapMeasure {
     int Advance(char32_t C) const { return C < 128 ? (*FAscii)[C] : OtherAdvance(C); }
     const std::array<int, 128>& AsciiAdvances() const { return *FAscii; }
     int LineHeight() const { return FLineHeight; }
+    // A number for the font, the same for every measure of it and different for other fonts
+    // (0 once there are more fonts than 16 bits count).
+    std::uint16_t FaceId() const { return FFaceId; }
 
   private:
     int OtherAdvance(char32_t C) const;
@@ -34,8 +37,13 @@ class TWrapMeasure {
     TFontHandle FFont = nullptr;
     const std::array<int, 128>* FAscii = nullptr;
     int FLineHeight = 0;
+    std::uint16_t FFaceId = 0;
 };
 TSize GetTextSizeEx(const TWrapMeasure& Measure, int MaxWidth, std::string_view Text);
+// The same, with the text's width on one line kept in Cache: a text that fits on one line,
+// as most captions do, is measured only once per face.
+TSize GetTextSizeEx(const TWrapMeasure& Measure, int MaxWidth, std::string_view Text,
+                    TTCLTextWidth& Cache);
 
 // One line split off the front of a text by the wrapping rule.
 struct TWrappedLine {
@@ -47,17 +55,24 @@ struct TWrappedLine {
 bool NextWrappedLine(const TWrapMeasure& Measure, int MaxWidth, std::string_view& Rest,
                      TWrappedLine& Line);
 
-// The bold and plain faces of the tree's font, resolved afresh for every layout.
+// The bold and plain faces of the tree's font, resolved afresh for every layout, and the
+// widths of the check glyphs as of that layout: an item's is the same in every state when the
+// skin draws the three alike (ItemCheckWidth, -1 otherwise), a sub-item's by its state.
 struct TTCLTextMeasures {
     TWrapMeasure Bold;
     TWrapMeasure Plain;
+    int ItemCheckWidth = -1;
+    std::array<int, 2> SubItemCheckWidths{};
     bool Ready = false;
 };
 
 // Inline for the layout, which asks for a measure per element; only the unit's sources call it.
 inline const TWrapMeasure& TModernTreeCheckList::TextMeasure(TTCLTextWeight Weight) {
+    return Weight == TTCLTextWeight::Bold ? TextMeasures().Bold : TextMeasures().Plain;
+}
+inline const TTCLTextMeasures& TModernTreeCheckList::TextMeasures() {
     if (!FTextMeasures->Ready) PrepareTextMeasures();
-    return Weight == TTCLTextWeight::Bold ? FTextMeasures->Bold : FTextMeasures->Plain;
+    return *FTextMeasures;
 }
 
 // --- The unit's bodies --------------------------------------------------------------------------

@@ -52,7 +52,7 @@ void TModernTreeCheckListSection::CalcExtents(int Width) {
     FWidth = Width;
     // Measured also without the caption band.
     FCaptionSize = GetTextSizeEx(FTree->TextMeasure(TTCLTextWeight::Bold),
-                                 Width - S[pdLeft] - S[pdRight], FCaption);
+                                 Width - S[pdLeft] - S[pdRight], FCaption, FCaptionWidth);
     FItems.FAbsXPos = FAbsXPos + IL[spLeft];
     PlaceItems();
     FItems.CalcExtents(Width - IL[spLeft] - IL[spRight]);
@@ -83,11 +83,14 @@ void TModernTreeCheckListItemList::CalcExtents(int Width) {
 
 void TModernTreeCheckListItem::CalcExtents(int Width) {
     FWidth = Width;
-    const TWrapMeasure& Bold = FTree->TextMeasure(TTCLTextWeight::Bold);
-    int Available = GetAvailableCaptionWidth();
-    FCaption2Size = GetTextSizeEx(Bold, Available, FCaption2);
+    const TTCLTextMeasures& Measures = FTree->TextMeasures();
+    const int CheckWidth =
+        Measures.ItemCheckWidth >= 0 ? Measures.ItemCheckWidth : GetCheckboxSize().cx;
+    const int CaptionWidth = AvailableCaptionWidth(CheckWidth);
+    int Available = CaptionWidth;
+    FCaption2Size = GetTextSizeEx(Measures.Bold, Available, FCaption2, FCaption2Width);
     if (!FCaption2.empty()) Available -= FCaption2Size.cx + Caption2Gap;
-    FCaptionSize = GetTextSizeEx(Bold, Available, FCaption);
+    FCaptionSize = GetTextSizeEx(Measures.Bold, Available, FCaption, FCaptionWidth);
     const int CaptionHeight = std::max(FCaptionSize.cy, FCaption2Size.cy);
     PlaceBelowCaption();
     if (!FRolledIn) {
@@ -97,8 +100,8 @@ void TModernTreeCheckListItem::CalcExtents(int Width) {
             CaptionHeight + I[spTop] + I[spBottom] + SL[spTop] + FSubItems.FHeight + SL[spBottom];
     } else {
         // The sub-items keep the values of the last layout that included them.
-        FRolledInTextSize = GetTextSizeEx(FTree->TextMeasure(TTCLTextWeight::Plain),
-                                          GetAvailableCaptionWidth(), FRolledInText);
+        FRolledInTextSize =
+            GetTextSizeEx(Measures.Plain, CaptionWidth, FRolledInText, FRolledInTextWidth);
         FHeight = CaptionHeight + I[spTop] + I[spBottom] + RolledInTopGap + FRolledInTextSize.cy +
                   RolledInBottomGap;
     }
@@ -136,8 +139,12 @@ TSize TModernTreeCheckListItem::GetCheckboxSize() const {
 }
 
 int TModernTreeCheckListItem::GetAvailableCaptionWidth() const {
+    return AvailableCaptionWidth(GetCheckboxSize().cx);
+}
+
+int TModernTreeCheckListItem::AvailableCaptionWidth(int CheckWidth) const {
     const int GlyphWidth = FGlyph.empty() ? 0 : FGlyphBitmap.Width() + GlyphGap;
-    return FWidth - I[spLeft] - I[spRight] - I[pdLeft] - I[pdRight] - GetCheckboxSize().cx -
+    return FWidth - I[spLeft] - I[spRight] - I[pdLeft] - I[pdRight] - CheckWidth -
            FRollColumnWidth - GlyphWidth;
 }
 
@@ -156,12 +163,13 @@ void TModernTreeCheckListSubItemList::CalcExtents(int Width) {
 
 void TModernTreeCheckListSubItem::CalcExtents(int Width) {
     FWidth = Width;
-    const TWrapMeasure& Plain = FTree->TextMeasure(TTCLTextWeight::Plain);
-    int Available = GetAvailableCaptionWidth();
+    const TTCLTextMeasures& Measures = FTree->TextMeasures();
+    int Available =
+        AvailableCaptionWidth(FCheckEnabled ? Measures.SubItemCheckWidths[FChecked] : 0);
     // Measured also when it is not painted.
-    FCaption2Size = GetTextSizeEx(Plain, Available, FCaption2);
+    FCaption2Size = GetTextSizeEx(Measures.Plain, Available, FCaption2, FCaption2Width);
     if (!FCaption2.empty()) Available -= FCaption2Size.cx + Caption2Gap;
-    FCaptionSize = GetTextSizeEx(Plain, Available, FCaption);
+    FCaptionSize = GetTextSizeEx(Measures.Plain, Available, FCaption, FCaptionWidth);
     FHeight = std::max(FCaptionSize.cy, FCaption2Size.cy);
 }
 
@@ -171,9 +179,12 @@ TSize TModernTreeCheckListSubItem::GetCheckboxSize() const {
 }
 
 int TModernTreeCheckListSubItem::GetAvailableCaptionWidth() const {
+    return AvailableCaptionWidth(GetCheckboxSize().cx);
+}
+
+int TModernTreeCheckListSubItem::AvailableCaptionWidth(int CheckWidth) const {
     // The list has taken B.spLeft and B.spRight off the width already; they go once more.
-    return FWidth - B[spLeft] - B[spRight] - B[pdLeft] - B[pdRight] - GetCheckboxSize().cx -
-           RightGap;
+    return FWidth - B[spLeft] - B[spRight] - B[pdLeft] - B[pdRight] - CheckWidth - RightGap;
 }
 
 // --- Vertical positions -----------------------------------------------------------------------

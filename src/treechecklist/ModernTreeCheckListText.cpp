@@ -14,18 +14,24 @@ namespace {
 
 using TAsciiAdvances = std::array<int, 128>;
 
-// The ASCII advances of a resolved font, read once. Resolved fonts live as long as the process,
-// and so do their tables.
-const TAsciiAdvances* AsciiAdvancesOf(TFontHandle Font) {
+struct TFaceTable {
+    TAsciiAdvances Advances;
+    std::uint16_t Id;
+};
+
+// The ASCII advances of a resolved font, read once, and the font's number. Resolved fonts live
+// as long as the process, and so do their tables.
+const TFaceTable& FaceTableOf(TFontHandle Font) {
     static std::mutex Mutex;
-    static std::unordered_map<TFontHandle, std::unique_ptr<TAsciiAdvances>> Tables;
+    static std::unordered_map<TFontHandle, std::unique_ptr<TFaceTable>> Tables;
     std::lock_guard Lock(Mutex);
-    std::unique_ptr<TAsciiAdvances>& Table = Tables[Font];
+    std::unique_ptr<TFaceTable>& Table = Tables[Font];
     if (!Table) {
-        Table = std::make_unique<TAsciiAdvances>();
-        for (char32_t C = 0; C < 128; ++C) (*Table)[C] = TextEngine::Advance(Font, C);
+        Table = std::make_unique<TFaceTable>();
+        for (char32_t C = 0; C < 128; ++C) Table->Advances[C] = TextEngine::Advance(Font, C);
+        Table->Id = Tables.size() <= 0xFFFF ? std::uint16_t(Tables.size()) : 0;
     }
-    return Table.get();
+    return *Table;
 }
 
 // Blanks are the characters up to and including the space, as the classic Trim has it.
@@ -55,12 +61,24 @@ int TextWidth(const TWrapMeasure& Measure, std::string_view Text) {
     return Width;
 }
 
+// TextWidth, or -1 where a character has a negative advance.
+int OneLineWidth(const TWrapMeasure& Measure, std::string_view Text) {
+    int Width = 0;
+    for (std::size_t Pos = 0; Pos < Text.size();) {
+        const int Advance = Measure.Advance(Utf8Next(Text, Pos));
+        if (Advance < 0) return -1;
+        Width += Advance;
+    }
+    return Width;
+}
+
 }  // namespace
 
 TWrapMeasure::TWrapMeasure(const TFont& Font)
     : FFont(TextEngine::Resolve(Font)),
-      FAscii(AsciiAdvancesOf(FFont)),
-      FLineHeight(TextEngine::Metrics(FFont).Height) {}
+      FAscii(&FaceTableOf(FFont).Advances),
+      FLineHeight(TextEngine::Metrics(FFont).Height),
+      FFaceId(FaceTableOf(FFont).Id) {}
 
 int TWrapMeasure::OtherAdvance(char32_t C) const {
     return TextEngine::Advance(FFont, C);
@@ -120,6 +138,22 @@ TSize GetTextSizeEx(const TWrapMeasure& Measure, int MaxWidth, std::string_view 
         Size.cy += Measure.LineHeight();
     } while (!Text.empty());
     return Size;
+}
+
+TSize GetTextSizeEx(const TWrapMeasure& Measure, int MaxWidth, std::string_view Text,
+                    TTCLTextWidth& Cache) {
+    if (Text.empty() || MaxWidth <= 0) return {};
+    if (Cache.Face == 0 || Cache.Face != Measure.FaceId()) {
+        // Without negative advances a text whose whole width fits is one line of that width.
+        // A text with one, or too wide for the cache, is measured in full every time.
+        const int Width = OneLineWidth(Measure, Text);
+        Cache = Width >= 0 && Width <= 0xFFFF
+                    ? TTCLTextWidth{std::uint16_t(Width), Measure.FaceId()}
+                    : TTCLTextWidth{};
+        if (Cache.Face == 0) return GetTextSizeEx(Measure, MaxWidth, Text);
+    }
+    if (Cache.Width <= MaxWidth) return {Cache.Width, Measure.LineHeight()};
+    return GetTextSizeEx(Measure, MaxWidth, Text);
 }
 
 TSize GetTextSizeEx(HDC DC, int MaxWidth, std::string_view Text) {

@@ -1,5 +1,6 @@
 // The layout kept from paint to paint: after any sequence of changes, a paint that reuses the
-// kept layout shows and places exactly what a paint with a fresh layout shows and places.
+// kept layout shows and places exactly what a paint with a fresh layout shows and places, and
+// the captions' kept widths place the tree as a new tree of the same content is placed.
 
 #include <random>
 #include <string>
@@ -16,22 +17,53 @@ class LayoutCacheTest : public TreeTest {
         const TBitmap32& B = Tree->Bitmap();
         return {B.Bits(), B.Bits() + std::size_t(B.Width()) * std::size_t(B.Height())};
     }
-    // Every element's box and caption sizes, in tree order.
-    std::vector<int> Geometry() const {
+    // Every element's box and caption sizes, in tree order; with ShownOnly not those of
+    // rolled-in items' sub-items, which keep what the last layout that showed them gave.
+    std::vector<int> Geometry() const { return Geometry(*Tree, false); }
+    static std::vector<int> Geometry(const TModernTreeCheckList& Of, bool ShownOnly) {
         std::vector<int> G;
         const auto Add = [&G](const TTCLGeometry& E, TSize Caption) {
             for (int V : {E.AbsXPos(), E.AbsYPos(), E.Width(), E.Height(), Caption.cx, Caption.cy})
                 G.push_back(V);
         };
-        G.push_back(Tree->ContentHeight());
-        for (const TModernTreeCheckListSection* S : Tree->Sections()) {
+        G.push_back(Of.ContentHeight());
+        for (const TModernTreeCheckListSection* S : Of.Sections()) {
             Add(*S, S->CaptionSize());
             for (const TModernTreeCheckListItem* I : S->Items()) {
                 Add(*I, I->CaptionSize());
+                G.push_back(I->Caption2Size().cx);
+                G.push_back(I->RolledInTextSize().cx);
+                if (ShownOnly && I->RolledIn()) continue;
                 for (const TModernTreeCheckListSubItem* B : I->SubItems())
                     Add(*B, B->CaptionSize());
             }
         }
+        return G;
+    }
+    // The geometry of a new tree beside this one with the same content, font and width.
+    std::vector<int> TwinGeometry() {
+        auto* Twin = new TModernTreeCheckList(Form);
+        Twin->SetParent(Form);
+        Twin->SetBounds(0, 0, Tree->Width(), Tree->Height());
+        Twin->Font().Assign(Tree->Font());
+        Twin->BeginUpdate();
+        for (const TModernTreeCheckListSection* S : Tree->Sections()) {
+            TModernTreeCheckListSection* TS = Twin->Sections().Add(S->Caption(), S->ShowCaption());
+            for (const TModernTreeCheckListItem* I : S->Items()) {
+                TModernTreeCheckListItem* TI = TS->Items().Add(I->Caption(), I->Caption2(), "");
+                if (!I->Glyph().empty()) TI->SetGlyph(I->Glyph());
+                TI->SetRolledInText(I->RolledInText());
+                for (const TModernTreeCheckListSubItem* B : I->SubItems())
+                    TI->SubItems().Add(B->Caption(), B->Caption2(), B->Checked());
+                TI->SetRolledIn(I->RolledIn());
+            }
+        }
+        Twin->EndUpdate();
+        Twin->InvalidateBitmap();
+        Twin->Repaint();
+        PumpIdle();
+        std::vector<int> G = Geometry(*Twin, true);
+        delete Twin;
         return G;
     }
     std::string Words(std::mt19937& Rng) {
@@ -135,6 +167,7 @@ TEST_F(LayoutCacheTest, AKeptLayoutPaintsLikeAFreshOneAfterRandomChanges) {
         Repaint();
         ASSERT_EQ(Geometry(), KeptGeometry) << "step " << Step << ", change " << Kind;
         ASSERT_TRUE(Picture() == Kept) << "step " << Step << ", change " << Kind;
+        ASSERT_EQ(TwinGeometry(), Geometry(*Tree, true)) << "step " << Step << ", change " << Kind;
     }
 }
 

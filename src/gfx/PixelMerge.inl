@@ -1,5 +1,6 @@
-// The merge kernels over a vector type O (TSse2 or TAvx2 in PixelRows.cpp); included once per
-// instruction set, each time inside a namespace of its own.
+// The merge kernels over a vector type O (TSse2, TAvx2 or TAvx512 in PixelRows.cpp); included
+// once per instruction set, each time inside a namespace of its own that names the type TOps,
+// whose entry points are at the end.
 //
 // They work on blocks of two vectors (2 * O::kPixels pixels). A block that needs the general
 // formula is split into planes, one 16-bit lane per pixel and channel, so the alpha arithmetic
@@ -145,4 +146,28 @@ inline void MergeColorWith(TColor32* dst, std::size_t count, TColor32 c) {
     std::memcpy(b, dst + i, (count - i) * sizeof(TColor32));
     MergeBlock<O, false>(f, f, b, m);
     std::memcpy(dst + i, b, (count - i) * sizeof(TColor32));
+}
+
+void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned master) {
+    if (master >= 255)
+        MergeRowWith<TOps, false>(dst, src, count, master);
+    else
+        MergeRowWith<TOps, true>(dst, src, count, master);
+}
+
+void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
+    MergeColorWith<TOps>(dst, count, c);
+}
+
+std::array<std::uint16_t, 256> AlphaReciprocals() {
+    using O = TOps;
+    constexpr std::size_t kLanes = sizeof(typename O::V) / 2;
+    std::array<std::uint16_t, 256> alphas{}, out{};
+    for (unsigned a = 0; a < 256; ++a) alphas[a] = std::uint16_t(a);
+    for (std::size_t i = 0; i < 256; i += kLanes) {
+        const typename O::V a = O::Load(reinterpret_cast<const TColor32*>(alphas.data() + i));
+        O::Store(reinterpret_cast<TColor32*>(out.data() + i),
+                 Reciprocals<O>(O::Max16(a, O::Set16(1))));
+    }
+    return out;
 }

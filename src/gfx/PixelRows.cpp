@@ -67,34 +67,12 @@ struct TSse2 {
 };
 
 namespace sse2 {
+using TOps = TSse2;
 #include "gfx/PixelMerge.inl"
-
-void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned master) {
-    using O = TSse2;
-    if (master >= 255)
-        MergeRowWith<O, false>(dst, src, count, master);
-    else
-        MergeRowWith<O, true>(dst, src, count, master);
-}
-void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
-    MergeColorWith<TSse2>(dst, count, c);
-}
-std::array<std::uint16_t, 256> AlphaReciprocals() {
-    using O = TSse2;
-    constexpr std::size_t kLanes = sizeof(O::V) / 2;
-    std::array<std::uint16_t, 256> alphas{}, out{};
-    for (unsigned a = 0; a < 256; ++a) alphas[a] = std::uint16_t(a);
-    for (std::size_t i = 0; i < 256; i += kLanes) {
-        const O::V a = O::Load(reinterpret_cast<const TColor32*>(alphas.data() + i));
-        O::Store(reinterpret_cast<TColor32*>(out.data() + i),
-                 Reciprocals<O>(O::Max16(a, O::Set16(1))));
-    }
-    return out;
-}
 }  // namespace sse2
 
 // Everything from here to the matching pop is compiled for AVX2 and only called where the
-// processor has it.
+// processor has it; likewise for AVX-512 below.
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
 #else
@@ -138,30 +116,8 @@ struct TAvx2 {
 };
 
 namespace avx2 {
+using TOps = TAvx2;
 #include "gfx/PixelMerge.inl"
-
-void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned master) {
-    using O = TAvx2;
-    if (master >= 255)
-        MergeRowWith<O, false>(dst, src, count, master);
-    else
-        MergeRowWith<O, true>(dst, src, count, master);
-}
-void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
-    MergeColorWith<TAvx2>(dst, count, c);
-}
-std::array<std::uint16_t, 256> AlphaReciprocals() {
-    using O = TAvx2;
-    constexpr std::size_t kLanes = sizeof(O::V) / 2;
-    std::array<std::uint16_t, 256> alphas{}, out{};
-    for (unsigned a = 0; a < 256; ++a) alphas[a] = std::uint16_t(a);
-    for (std::size_t i = 0; i < 256; i += kLanes) {
-        const O::V a = O::Load(reinterpret_cast<const TColor32*>(alphas.data() + i));
-        O::Store(reinterpret_cast<TColor32*>(out.data() + i),
-                 Reciprocals<O>(O::Max16(a, O::Set16(1))));
-    }
-    return out;
-}
 }  // namespace avx2
 
 #if defined(__clang__)
@@ -170,11 +126,77 @@ std::array<std::uint16_t, 256> AlphaReciprocals() {
 #pragma GCC pop_options
 #endif
 
-// The processor is asked once.
-const bool kHasAvx2 = [] {
+// The same for AVX-512 (its byte and word instructions).
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw")
+#endif
+
+struct TAvx512 {
+    using V = __m512i;
+    static constexpr int kPixels = 16;
+    static V Load(const TColor32* p) { return _mm512_loadu_si512(p); }
+    static void Store(TColor32* p, V v) { _mm512_storeu_si512(p, v); }
+    static V Zero() { return _mm512_setzero_si512(); }
+    static V Set16(int x) { return _mm512_set1_epi16(short(x)); }
+    static V Set32(int x) { return _mm512_set1_epi32(x); }
+    static V UnpackLo8(V a, V b) { return _mm512_unpacklo_epi8(a, b); }
+    static V UnpackHi8(V a, V b) { return _mm512_unpackhi_epi8(a, b); }
+    static V UnpackLo16(V a, V b) { return _mm512_unpacklo_epi16(a, b); }
+    static V UnpackHi16(V a, V b) { return _mm512_unpackhi_epi16(a, b); }
+    static V SpreadAlpha(V x) {
+        return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(x, 0xFF), 0xFF);
+    }
+    static V Add16(V a, V b) { return _mm512_add_epi16(a, b); }
+    static V Sub16(V a, V b) { return _mm512_sub_epi16(a, b); }
+    static V Mul16(V a, V b) { return _mm512_mullo_epi16(a, b); }
+    static V MulHi16(V a, V b) { return _mm512_mulhi_epu16(a, b); }
+    static V Max16(V a, V b) { return _mm512_max_epi16(a, b); }
+    static V Shr16(V a, int n) { return _mm512_srli_epi16(a, unsigned(n)); }
+    static V Greater16(V a, V b) { return _mm512_movm_epi16(_mm512_cmpgt_epi16_mask(a, b)); }
+    static V Equal16(V a, V b) { return _mm512_movm_epi16(_mm512_cmpeq_epi16_mask(a, b)); }
+    static V PackU(V a, V b) { return _mm512_packus_epi16(a, b); }
+    static V PackU32(V a, V b) { return _mm512_packus_epi32(a, b); }
+    // (The zero-masked conversions: GCC 12's plain ones start from an undefined value, which
+    // its own warning then reports.)
+    static V Reciprocal32(V a) {
+        const __m512 quotient =
+            _mm512_div_ps(_mm512_set1_ps(65535.0f), _mm512_maskz_cvtepi32_ps(0xFFFF, a));
+        return _mm512_maskz_cvttps_epi32(0xFFFF, quotient);
+    }
+    static V Select(V mask, V a, V b) { return _mm512_ternarylogic_epi32(mask, a, b, 0xCA); }
+    static V And(V a, V b) { return _mm512_and_si512(a, b); }
+    static V Or(V a, V b) { return _mm512_or_si512(a, b); }
+    static bool AllOnes(V a) { return _mm512_cmpneq_epi32_mask(a, _mm512_set1_epi32(-1)) == 0; }
+    static bool AllZero(V a) { return _mm512_test_epi32_mask(a, a) == 0; }
+};
+
+namespace avx512 {
+using TOps = TAvx512;
+#include "gfx/PixelMerge.inl"
+}  // namespace avx512
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+// The builds this processor runs, widest first; the processor is asked once.
+const std::vector<TMergeKernels> kBuilds = [] {
     __builtin_cpu_init();  // this runs among the static constructors
-    return __builtin_cpu_supports("avx2") != 0;
+    std::vector<TMergeKernels> builds;
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+        builds.push_back(
+            {"AVX-512", avx512::MergeRow, avx512::MergeColor, avx512::AlphaReciprocals});
+    if (__builtin_cpu_supports("avx2"))
+        builds.push_back({"AVX2", avx2::MergeRow, avx2::MergeColor, avx2::AlphaReciprocals});
+    builds.push_back({"SSE2", sse2::MergeRow, sse2::MergeColor, sse2::AlphaReciprocals});
+    return builds;
 }();
+const TMergeKernels& kWidest = kBuilds.front();
 
 }  // namespace
 
@@ -198,26 +220,11 @@ void FillPixels(TColor32* dst, std::size_t count, TColor32 c) {
 }
 
 void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned master) {
-    if (kHasAvx2)
-        avx2::MergeRow(dst, src, count, master);
-    else
-        sse2::MergeRow(dst, src, count, master);
+    kWidest.MergeRow(dst, src, count, master);
 }
 
-void MergeRowBaseline(TColor32* dst, const TColor32* src, std::size_t count, unsigned master) {
-    sse2::MergeRow(dst, src, count, master);
-}
-
-void MergeColorBaseline(TColor32* dst, std::size_t count, TColor32 c) {
-    sse2::MergeColor(dst, count, c);
-}
-
-std::array<std::uint16_t, 256> KernelAlphaReciprocals() {
-    return kHasAvx2 ? avx2::AlphaReciprocals() : sse2::AlphaReciprocals();
-}
-
-std::array<std::uint16_t, 256> KernelAlphaReciprocalsBaseline() {
-    return sse2::AlphaReciprocals();
+std::vector<TMergeKernels> MergeKernelBuilds() {
+    return kBuilds;
 }
 
 void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
@@ -226,10 +233,7 @@ void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
         FillPixels(dst, count, c);
         return;
     }
-    if (kHasAvx2)
-        avx2::MergeColor(dst, count, c);
-    else
-        sse2::MergeColor(dst, count, c);
+    kWidest.MergeColor(dst, count, c);
 }
 
 }  // namespace morvane

@@ -2,11 +2,13 @@
 // The row kernels under fills and straight-alpha blending: fills with wide stores, and "over"
 // evaluated several pixels at a time without branches, equal to MergeReg pixel for pixel.
 //
-// The vector kernels use SSE2, or AVX2 where the processor has it (chosen once at run time).
+// The vector kernels use SSE2, or AVX2 or AVX-512 where the processor has them (chosen once at
+// run time).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/Export.h"
 #include "gfx/Color32.h"
@@ -37,14 +39,15 @@ MORVANE_API void MergeRow(TColor32* dst, const TColor32* src, std::size_t count,
 // dst[i] = MergeReg(c, dst[i]).
 MORVANE_API void MergeColor(TColor32* dst, std::size_t count, TColor32 c);
 
-// The SSE2 kernels that MergeRow and MergeColor fall back to on a processor without AVX2.
-MORVANE_API void MergeRowBaseline(TColor32* dst, const TColor32* src, std::size_t count,
-                                  unsigned master);
-MORVANE_API void MergeColorBaseline(TColor32* dst, std::size_t count, TColor32 c);
-
-// The reciprocals the vector kernels compute for the alphas 0..255, which must equal
-// kAlphaReciprocals (the dispatched kernels' and the SSE2 ones').
-std::array<std::uint16_t, 256> KernelAlphaReciprocals();
-std::array<std::uint16_t, 256> KernelAlphaReciprocalsBaseline();
+// The builds of the merge kernels this processor runs, the widest first (the one MergeRow and
+// MergeColor use): AVX-512, AVX2, SSE2. Each must give MergeReg's pixels, and its reciprocals
+// for the alphas 0..255 must equal kAlphaReciprocals.
+struct MORVANE_API TMergeKernels {
+    const char* Name;
+    void (*MergeRow)(TColor32* dst, const TColor32* src, std::size_t count, unsigned master);
+    void (*MergeColor)(TColor32* dst, std::size_t count, TColor32 c);
+    std::array<std::uint16_t, 256> (*AlphaReciprocals)();
+};
+MORVANE_API std::vector<TMergeKernels> MergeKernelBuilds();
 
 }  // namespace morvane

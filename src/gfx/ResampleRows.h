@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Export.h"
 #include "gfx/Color32.h"
 
 namespace morvane {
@@ -17,7 +18,7 @@ constexpr int kResampleWeightBits = 12;
 constexpr int kResampleWeightOne = 1 << kResampleWeightBits;
 
 // A premultiplied sample: colour × alpha and alpha × 255 share one scale (0 … 65025).
-struct TWide {
+struct MORVANE_API TWide {
     std::int32_t B = 0, G = 0, R = 0, A = 0;
 };
 
@@ -29,7 +30,7 @@ constexpr TWide Premultiplied(TColor32 p) {
 
 // For every destination position of one axis: the source indexes it reads (First, First + 1,
 // …) and their integer weights.
-struct TAxisWeights {
+struct MORVANE_API TAxisWeights {
     std::vector<int> First;  // first source index per destination position
     std::vector<int> Start;  // offset into Weights per destination position; one extra at end
     std::vector<int> Weights;
@@ -41,20 +42,21 @@ struct TAxisWeights {
 // The straight-alpha pixel of a sum of premultiplied samples whose weights add up to
 // kResampleWeightOne: colour = c × 255 / a and alpha = a / (255 × kResampleWeightOne), rounded
 // to nearest; 0 where the alpha rounds to 0.
-TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int64_t a);
+MORVANE_API TColor32 Unpremultiply(std::int64_t b, std::int64_t g, std::int64_t r, std::int64_t a);
 
 // dst[k] = the weighted sum of line[hor.First[k] …] for k < outW, rounded back to the samples'
 // scale. line is indexed by source x.
-void FilterRow(TWide* dst, const TWide* line, const TAxisWeights& hor, int outW);
+MORVANE_API void FilterRow(TWide* dst, const TWide* line, const TAxisWeights& hor, int outW);
 
 // out[x] = Unpremultiply(Σ weights[t] × rows[t × stride + x]) for x < outW and t < taps, the
 // weights of the column summing to kResampleWeightOne. Every sum must fit 32 bits.
-void FilterColumns(TColor32* out, const TWide* rows, std::size_t stride, const int* weights,
-                   int taps, int outW);
+MORVANE_API void FilterColumns(TColor32* out, const TWide* rows, std::size_t stride,
+                               const int* weights, int taps, int outW);
 
 // The plain builds, which the vector ones must equal.
-void FilterRowBaseline(TWide* dst, const TWide* line, const TAxisWeights& hor, int outW);
-void FilterColumnsBaseline(TColor32* out, const TWide* rows, std::size_t stride, const int* weights,
-                           int taps, int outW);
+MORVANE_API void FilterRowBaseline(TWide* dst, const TWide* line, const TAxisWeights& hor,
+                                   int outW);
+MORVANE_API void FilterColumnsBaseline(TColor32* out, const TWide* rows, std::size_t stride,
+                                       const int* weights, int taps, int outW);
 
 }  // namespace morvane

@@ -252,7 +252,7 @@ MORVANE_API void InvalidateTreeLayout(TModernTreeCheckList* Tree);
 // A text's width on one line as a layout last measured it, and the face it was measured in
 // (0: not measured), so that a layout walks a caption's characters again only after the
 // caption or the tree's font changed. Widths beyond 16 bits are not kept.
-struct TTCLTextWidth {
+struct MORVANE_API TTCLTextWidth {
     std::uint16_t Width = 0;
     std::uint16_t Face = 0;
 };

@@ -18,22 +18,20 @@ TEST(PixelRows, ReciprocalDivisionIsExactForEveryResultAlpha) {
 
 // With the test above this proves the kernels' division exact for every sum and result alpha.
 TEST(PixelRows, KernelsComputeTheReciprocalTable) {
-    const auto dispatched = KernelAlphaReciprocals(), baseline = KernelAlphaReciprocalsBaseline();
-    for (unsigned ra = 0; ra < 256; ++ra) {
-        ASSERT_EQ(dispatched[ra], kAlphaReciprocals[ra]) << ra;
-        ASSERT_EQ(baseline[ra], kAlphaReciprocals[ra]) << ra;
+    for (const TMergeKernels& build : MergeKernelBuilds()) {
+        const auto reciprocals = build.AlphaReciprocals();
+        for (unsigned ra = 0; ra < 256; ++ra)
+            ASSERT_EQ(reciprocals[ra], kAlphaReciprocals[ra]) << build.Name << " " << ra;
     }
 }
-
-using TMergeRow = void (*)(TColor32*, const TColor32*, std::size_t, unsigned);
-using TMergeColor = void (*)(TColor32*, std::size_t, TColor32);
 
 // Every pair of foreground and background alphas, with colours that vary along the row: once
 // with the alphas changing from pixel to pixel, once in runs of 8 so that whole vector groups
 // are opaque or clear and take the kernels' short ways.
 TEST(PixelRows, MergeRowEqualsMergeRegForEveryAlphaPair) {
-    const std::pair<const char*, TMergeRow> kernels[] = {{"dispatched", MergeRow},
-                                                         {"baseline", MergeRowBaseline}};
+    std::vector<std::pair<const char*, decltype(&MergeRow)>> kernels = {{"dispatched", MergeRow}};
+    for (const TMergeKernels& build : MergeKernelBuilds())
+        kernels.emplace_back(build.Name, build.MergeRow);
     for (unsigned run : {1u, 8u}) {
         const std::size_t n = 65536 * run;
         std::vector<TColor32> src(n), dst(n), expected(n);
@@ -56,8 +54,10 @@ TEST(PixelRows, MergeRowEqualsMergeRegForEveryAlphaPair) {
 }
 
 TEST(PixelRows, MergeColorEqualsMergeRegOverEveryBackground) {
-    const std::pair<const char*, TMergeColor> kernels[] = {{"dispatched", MergeColor},
-                                                           {"baseline", MergeColorBaseline}};
+    std::vector<std::pair<const char*, decltype(&MergeColor)>> kernels = {
+        {"dispatched", MergeColor}};
+    for (const TMergeKernels& build : MergeKernelBuilds())
+        kernels.emplace_back(build.Name, build.MergeColor);
     std::vector<TColor32> back(4099), dst;
     for (std::size_t i = 0; i < back.size(); ++i)
         back[i] = Color32(int(i * 3), int(i * 17), int(i >> 4), int(i * 29));

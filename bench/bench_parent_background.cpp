@@ -48,9 +48,10 @@ class TTransparentChild : public TCustomControl {
 void BM_TransparentChildren(benchmark::State& State) {
     THeadlessScope Session;
     auto* Form = new TForm(&Application());
-    Form->SetBounds(0, 0, 820, 620);
+    const int Scale = int(State.range(1));
+    Form->SetBounds(0, 0, 800 * Scale + 20, 600 * Scale + 20);
     auto* Parent = new TSkinnedParent(Form);
-    Parent->SetBounds(0, 0, 800, 600);
+    Parent->SetBounds(0, 0, 800 * Scale, 600 * Scale);
     Parent->SetParent(Form);
     for (int I = 0; I < State.range(0); ++I) {
         auto* Child = new TTransparentChild(Form);
@@ -66,7 +67,9 @@ void BM_TransparentChildren(benchmark::State& State) {
     }
     State.counters["children"] = double(State.range(0));
 }
-BENCHMARK(BM_TransparentChildren)->Arg(0)->Arg(48)->Arg(192)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransparentChildren)
+    ->ArgsProduct({{0, 48, 192}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace morvane

@@ -184,19 +184,27 @@ using TOps = TAvx512;
 #pragma GCC pop_options
 #endif
 
-// The builds this processor runs, widest first; the processor is asked once.
-const std::vector<TMergeKernels> kBuilds = [] {
-    __builtin_cpu_init();  // this runs among the static constructors
-    std::vector<TMergeKernels> builds;
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
-        builds.push_back(
-            {"AVX-512", avx512::MergeRow, avx512::MergeColor, avx512::AlphaReciprocals});
-    if (__builtin_cpu_supports("avx2"))
-        builds.push_back({"AVX2", avx2::MergeRow, avx2::MergeColor, avx2::AlphaReciprocals});
-    builds.push_back({"SSE2", sse2::MergeRow, sse2::MergeColor, sse2::AlphaReciprocals});
+// The builds this processor runs, widest first; the processor is asked once, on first use
+// (which may come from another file's static constructors).
+const std::vector<TMergeKernels>& Builds() {
+    static const std::vector<TMergeKernels> builds = [] {
+        __builtin_cpu_init();
+        std::vector<TMergeKernels> found;
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+            found.push_back(
+                {"AVX-512", avx512::MergeRow, avx512::MergeColor, avx512::AlphaReciprocals});
+        if (__builtin_cpu_supports("avx2"))
+            found.push_back({"AVX2", avx2::MergeRow, avx2::MergeColor, avx2::AlphaReciprocals});
+        found.push_back({"SSE2", sse2::MergeRow, sse2::MergeColor, sse2::AlphaReciprocals});
+        return found;
+    }();
     return builds;
-}();
-const TMergeKernels& kWidest = kBuilds.front();
+}
+
+const TMergeKernels& Widest() {
+    static const TMergeKernels& widest = Builds().front();
+    return widest;
+}
 
 }  // namespace
 
@@ -220,11 +228,11 @@ void FillPixels(TColor32* dst, std::size_t count, TColor32 c) {
 }
 
 void MergeRow(TColor32* dst, const TColor32* src, std::size_t count, unsigned master) {
-    kWidest.MergeRow(dst, src, count, master);
+    Widest().MergeRow(dst, src, count, master);
 }
 
 std::vector<TMergeKernels> MergeKernelBuilds() {
-    return kBuilds;
+    return Builds();
 }
 
 void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
@@ -233,7 +241,7 @@ void MergeColor(TColor32* dst, std::size_t count, TColor32 c) {
         FillPixels(dst, count, c);
         return;
     }
-    kWidest.MergeColor(dst, count, c);
+    Widest().MergeColor(dst, count, c);
 }
 
 }  // namespace morvane

@@ -1,9 +1,12 @@
 #pragma once
-// The gallery window: the header band, a strip of page tabs, one page of live controls and a
-// status line that shows the long hint of whatever the pointer rests on.
+// The gallery window: the header band, the list of pages down the left side, one page of live
+// controls and a status line that shows the long hint of whatever the pointer rests on. The
+// window is never smaller than two columns of cards and the list of pages; a wider page holds
+// more columns, and its cards flow into them.
 //
 // Keys: Ctrl+Tab and Ctrl+Page Down show the next page, Ctrl+Shift+Tab and Ctrl+Page Up the
-// previous one, Ctrl+Q closes the gallery.
+// previous one (Up and Down too while the list of pages has the keyboard), Ctrl+Q closes the
+// gallery.
 
 #include <functional>
 #include <string>
@@ -19,18 +22,31 @@ namespace morvane::gallery {
 
 // The client area of one page. A page that does work in the background (a running timer)
 // sets OnShown to start it when the page comes into view and stop it when it leaves.
+//
+// Its cards are laid out for two columns; StartFlow takes that order (top to bottom, then left
+// to right) and from then on every resize flows the cards into as many columns as the width
+// holds (FlowCards).
 class TPageBody : public TPanel {
   public:
     explicit TPageBody(TComponent* AOwner);
     std::function<void(bool Shown)> OnShown;
+    void StartFlow();
+
+  protected:
+    void Resize() override;
+
+  private:
+    std::vector<TControl*> FCards;  // in reading order; owned by the form
+    bool FFlowing = false;
 };
 
 struct TGalleryPage {
+    std::string Section;  // "Package controls", "Class library" or "Diagnostics"
     std::string Title;
     std::function<void(TPageBody& Page)> Build;
 };
 
-// Every page, in the order the tabs show them (Pages.cpp).
+// Every page, in the order the list of pages shows them (Pages.cpp).
 std::vector<TGalleryPage> GalleryPages();
 
 class TGalleryForm : public TForm {
@@ -40,10 +56,11 @@ class TGalleryForm : public TForm {
 
     int PageCount() const { return static_cast<int>(FPages.size()); }
     int PageIndex() const { return FPageIndex; }
+    const TGalleryNavigation& Navigation() const { return *FNavigation; }
     // Shows page Index (0-based); other indexes are ignored.
     void ShowPage(int Index);
     const std::string& PageTitle(int Index) const { return FTitles.at(Index); }
-    // The client area of page Index, below the tabs and above the status line.
+    // The client area of page Index, right of the list of pages and above the status line.
     const TPageBody& PageBody(int Index) const { return *FPages.at(Index); }
     // Finds a control of the gallery by name (for scripted input and the end-to-end test).
     TControl* FindNamed(const std::string& Name) const;
@@ -57,7 +74,7 @@ class TGalleryForm : public TForm {
     void GalleryKeyDown(int& Key, TShiftState Shift);
 
     TGalleryHeader* FHeader = nullptr;
-    TGalleryTabs* FTabs = nullptr;
+    TGalleryNavigation* FNavigation = nullptr;
     TLabel* FStatus = nullptr;
     THintManager* FHints = nullptr;  // the application's, whose OnHint fills the status line
     std::vector<TPageBody*> FPages;

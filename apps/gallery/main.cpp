@@ -1,6 +1,7 @@
 // morvane-gallery: every control of the library on one window.
 //
-//   morvane-gallery                      opens the window (headless screenshot without a display)
+//   morvane-gallery                      opens the window; writes gallery.png when no display is
+//                                        named, and fails when the named one cannot be opened
 //   morvane-gallery --screenshot F.png   renders the window headless and writes its picture
 //   morvane-gallery --page N|TITLE       starts on page N (0-based) or the page of that title
 //   morvane-gallery --simulate           headless: clicks "Click me" and types "hello" into
@@ -19,13 +20,9 @@
 #include "GallerySkins.h"
 #include "core/SysUtils.h"
 #include "gui/kernel/Application.h"
-#include "gui/kernel/Backend.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/InputDriver.h"
-#ifdef MORVANE_HAS_SDL
-#include "platform/sdl/SdlBackend.h"
-#endif
 #include "package/MVPackage.h"
+#include "platform/headless/InputDriver.h"
+#include "platform/startup/StartupScope.h"
 
 using namespace morvane;
 
@@ -41,8 +38,8 @@ struct TOptions {
 
 const char* const kUsage =
     "usage: morvane-gallery [--screenshot FILE.png] [--page N|TITLE] [--simulate] [--describe]\n"
-    "Shows every control of the library on one window; without a display it renders the\n"
-    "window headless and writes gallery.png.\n"
+    "Shows every control of the library on one window; when no display is named it renders\n"
+    "the window headless and writes gallery.png.\n"
     "  --screenshot FILE.png  renders the window headless and writes its picture to FILE.png\n"
     "  --page N|TITLE         starts on page N (0-based) or the page of that title\n"
     "  --simulate             headless: clicks \"Click me\" and types \"hello\" into Name first\n"
@@ -76,20 +73,6 @@ TOptions ParseOptions(int argc, char** argv) {
         }
     }
     return options;
-}
-
-// A window when a display can be opened; a picture when none is named. A named display that
-// cannot be opened is an error: the reason is printed and the gallery exits 1.
-bool UseDisplay(const TOptions& options) {
-#ifdef MORVANE_HAS_SDL
-    if (!options.Screenshot.empty() || options.Simulate) return false;
-    if (const std::string problem = SdlNamedDisplayProblem(); !problem.empty())
-        throw EInvalidOperation(problem);
-    return SdlDisplayAvailable();
-#else
-    (void)options;
-    return false;
-#endif
 }
 
 // A page by its index or, ignoring case, its title.
@@ -129,7 +112,7 @@ TControl& Named(const gallery::TGalleryForm& form, const std::string& name) {
 
 // What the end-to-end test does with real input, done with the headless input driver.
 void SimulateInput(THeadlessBackend& backend, gallery::TGalleryForm& form) {
-    form.ShowPage(0);
+    form.ShowPage(FindPage(form, "Standard controls"));
     TInputDriver input(backend);
     input.Click(Named(form, "ClickMe"));
     input.Click(Named(form, "TypeHere"));
@@ -146,40 +129,36 @@ struct TSkinImages {
 };
 
 int RunGallery(const TOptions& options) {
-    const bool display = UseDisplay(options);
+    // A picture when one is asked for or no display is named; a named display that cannot be
+    // opened is an error (EDisplayUnavailable, printed by main).
+    const bool picture = !options.Screenshot.empty() || options.Simulate;
     // The units start before the first control is made and stop after the last is gone.
     const TPackageScope package;
-    std::unique_ptr<IBackend> backend;
-    THeadlessBackend* headless = nullptr;
-#ifdef MORVANE_HAS_SDL
-    if (display) backend = CreateSdlBackend();
-#endif
-    if (!display) {
-        auto own = std::make_unique<THeadlessBackend>();
-        headless = own.get();
-        backend = std::move(own);
-    }
     const TSkinImages skins;
-    const TBackendScope session(std::move(backend));
+    const TStartupScope session(picture ? TStartWish::Headless : TStartWish::Window);
 
     auto* form = new gallery::TGalleryForm(&Application());
     form->ShowPage(FindPage(*form, options.Page));
     Application().SetMainForm(form);
     form->Show();
-    if (display) {
+    if (session.Windowed()) {
         gallery::RememberGallerySettings(*form);
         if (options.Describe) Describe(*form);
         Application().Run();
         return 0;
     }
+    THeadlessBackend& headless = *session.Headless();
     Application().ProcessMessages();
-    if (options.Simulate) SimulateInput(*headless, *form);
+    if (options.Simulate) SimulateInput(headless, *form);
     if (options.Describe) Describe(*form);
-    THeadlessWindow* window = headless->WindowOf(*form);
+    THeadlessWindow* window = headless.WindowOf(*form);
     if (!window) throw EInvalidOperation("the gallery window was not created");
     const std::string out = options.Screenshot.empty() ? "gallery.png" : options.Screenshot;
     window->SavePNG(out);
-    std::printf("wrote %s\n", out.c_str());
+    if (picture)
+        std::printf("wrote %s\n", out.c_str());
+    else
+        std::printf("%s: wrote %s\n", session.Note().c_str(), out.c_str());
     return 0;
 }
 

@@ -29,13 +29,23 @@ void TPageBody::StartFlow() {
     std::stable_sort(FCards.begin(), FCards.end(), [](const TControl* A, const TControl* B) {
         return A->Top() != B->Top() ? A->Top() < B->Top() : A->Left() < B->Left();
     });
+    FDesigned.clear();
+    for (const TControl* Card : FCards) FDesigned.push_back(Card->BoundsRect());
     FFlowing = true;
-    FlowCards(FCards, Width());
+    Reflow();
 }
 
 void TPageBody::Resize() {
     TPanel::Resize();
-    if (FFlowing) FlowCards(FCards, Width());
+    if (FFlowing) Reflow();
+}
+
+void TPageBody::Reflow() {
+    if (FlowColumns(Width()) != kDesignedColumns) {
+        FlowCards(FCards, Width());
+        return;
+    }
+    for (std::size_t I = 0; I < FCards.size(); ++I) FCards[I]->SetBoundsRect(FDesigned[I]);
 }
 
 TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
@@ -98,8 +108,8 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     }
     FNavigation->SetPages(std::move(entries));
     // The list of pages shown whole beside two columns of cards.
-    const int pageHeight = std::max(FNavigation->ContentHeight(),
-                                    grid::CardsHeight + 2 * grid::Margin);
+    const int pageHeight =
+        std::max(FNavigation->ContentHeight(), grid::CardsHeight + 2 * grid::Margin);
     SetClientHeight(FHeader->Height() + pageHeight + kStatusHeight);
     Constraints().SetMinWidth(Width());
     Constraints().SetMinHeight(Height());

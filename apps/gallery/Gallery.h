@@ -23,9 +23,9 @@ namespace morvane::gallery {
 // The client area of one page. A page that does work in the background (a running timer)
 // sets OnShown to start it when the page comes into view and stop it when it leaves.
 //
-// Its cards are laid out for two columns; StartFlow takes that order (top to bottom, then left
-// to right) and from then on every resize flows the cards into as many columns as the width
-// holds (FlowCards).
+// Its cards are laid out for two columns; StartFlow takes that layout and its order (top to
+// bottom, then left to right). From then on a width of two columns shows the cards as laid out,
+// and any other width flows them in that order into as many columns as it holds (FlowCards).
 class TPageBody : public TPanel {
   public:
     explicit TPageBody(TComponent* AOwner);
@@ -36,7 +36,11 @@ class TPageBody : public TPanel {
     void Resize() override;
 
   private:
+    static constexpr int kDesignedColumns = 2;
+    void Reflow();
+
     std::vector<TControl*> FCards;  // in reading order; owned by the form
+    std::vector<TRect> FDesigned;   // where the page put each card
     bool FFlowing = false;
 };
 

@@ -145,7 +145,9 @@ void TGalleryNavigation::Paint() {
 
 void TGalleryNavigation::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (Button == mbLeft) Choose(PageAt({X, Y}));
+    if (Button != mbLeft) return;
+    if (CanFocus()) SetFocus();
+    Choose(PageAt({X, Y}));
 }
 
 void TGalleryNavigation::MouseMove(TShiftState Shift, int X, int Y) {

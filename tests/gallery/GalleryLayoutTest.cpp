@@ -63,10 +63,14 @@ TEST_F(GalleryTest, CardsFlowIntoTheColumnsTheWindowHolds) {
     // Two columns as the page is drawn; with a third the tall "Edits" card moves up beside the
     // first two, and the short ones fill in below.
     const TCase Cases[] = {
-        {0, "Buttons", {20, 20}},         {0, "Edits", {20, 190}},
-        {0, "Labels", {20 + kColumnStep, 20}}, {0, "Scroll bars", {20 + kColumnStep, 318}},
-        {1, "Edits", {20 + 2 * kColumnStep, 20}}, {1, "Panels", {20, 190}},
-        {1, "Scroll bars", {20 + kColumnStep, 190}}, {2, "Edits", {20 + 2 * kColumnStep, 20}},
+        {0, "Buttons", {20, 20}},
+        {0, "Edits", {20, 190}},
+        {0, "Labels", {20 + kColumnStep, 20}},
+        {0, "Scroll bars", {20 + kColumnStep, 318}},
+        {1, "Edits", {20 + 2 * kColumnStep, 20}},
+        {1, "Panels", {20, 190}},
+        {1, "Scroll bars", {20 + kColumnStep, 190}},
+        {2, "Edits", {20 + 2 * kColumnStep, 20}},
         {2, "Panels", {20 + 3 * kColumnStep, 20}},
     };
     for (const TCase& Case : Cases) {

@@ -26,9 +26,8 @@ using namespace grid;
 constexpr const char* kStyle = "web";
 constexpr const char* kLeftOut = "btn_web_hot_mm.png";
 
-constexpr int kTopHeight = 250;
-constexpr int kBottomTop = Margin + kTopHeight + Gap;
-constexpr int kBottomHeight = CardsHeight - kTopHeight - Gap;
+// The two sets of buttons one above the other on the left, the loading report on the right.
+constexpr int kSetHeight = (CardsHeight - Gap) / 2;
 constexpr int kRow1 = 70, kRow2 = 112, kColumnStep = 110;
 
 // A new folder with a name of its own that only its owner may enter; it goes, with everything
@@ -161,33 +160,40 @@ void AddSampleButtons(TCard& Card, TMVButtonGraphics* Graphics) {
 }
 
 void BuildLoadReport(TWinControl& Page, const TMVButtonGraphics& Graphics) {
-    TCard* card =
-        AddCard(Page, "What was loaded", Margin, kBottomTop, PageWidth - 2 * Margin, kBottomHeight);
-    AddNote(*card,
-            std::string("The buttons on the left paint from a record of their own, loaded from a "
-                        "copy of the skin folder that lacks ") +
-                kLeftOut + ".",
-            Padding, ContentTop);
-    AddNote(*card,
-            "Loading reads the 36 pieces state by state, nine slices each, and stops at the first "
-            "piece it cannot read.",
-            Padding, ContentTop + 18);
+    TCard* card = AddCard(Page, "What was loaded", RightColumn, Margin, ColumnWidth, CardsHeight);
+    constexpr int kInner = ColumnWidth - 2 * Padding;
+    auto wrapped = [card](const std::string& Text, int Y, int Lines) {
+        TLabel* note = AddNote(*card, Text, Padding, Y, kInner);
+        note->SetWordWrap(true);
+        note->SetHeight(Lines * 16);
+        return Y + Lines * 16 + 8;
+    };
+    int y = wrapped(std::string("The buttons at the top paint from a record of their own, loaded "
+                                "from a copy of the skin folder that lacks ") +
+                        kLeftOut + ".",
+                    ContentTop, 2);
+    y = wrapped(
+        "Loading reads the 36 pieces state by state, nine slices each, and stops at the "
+        "first piece it cannot read.",
+        y, 2);
     constexpr const char* kStates[] = {"Normal", "Hot", "Pressed", "Disabled"};
-    constexpr int kTableTop = ContentTop + 46, kLineHeight = 20, kStatusLeft = Padding + 130;
     bool stopped = false;
     for (int state = 0; state < ButtonStateCount; ++state) {
-        const int y = kTableTop + state * kLineHeight;
-        AddLabel(*card,
-                 std::string(kStates[state]) + " (" + ButtonStateNames[state] + "):", Padding, y);
-        TLabel* status = AddLabel(*card, StateReport(Graphics, state, stopped), kStatusLeft, y);
+        TLabel* name = AddLabel(
+            *card, std::string(kStates[state]) + " (" + ButtonStateNames[state] + "):", Padding, y);
+        name->Font().SetStyle(TFontStyles{fsBold});
+        TLabel* status = AddLabel(*card, StateReport(Graphics, state, stopped), Padding + 12,
+                                  y + 18, kInner - 12);
         status->SetName(std::string("FallbackPieces") + ButtonStateNames[state]);
+        status->SetWordWrap(true);
+        status->SetHeight(32);
+        y += 56;
     }
-    AddNote(*card,
-            Graphics.Complete
+    wrapped(Graphics.Complete
                 ? "The set is complete: the buttons keep their skins."
                 : "An incomplete set is never drawn: its buttons turn flat at their first paint "
                   "and stay flat, even if the file appears later.",
-            Padding, kTableTop + ButtonStateCount * kLineHeight + 8);
+            y, 2);
 }
 
 }  // namespace
@@ -196,7 +202,7 @@ void BuildFallbackPage(TPageBody& Page) {
     TMVButtonGraphics& incomplete = IncompleteGraphics();
 
     TCard* fallback =
-        AddCard(Page, "Incomplete skin set", LeftColumn, Margin, ColumnWidth, kTopHeight);
+        AddCard(Page, "Incomplete skin set", LeftColumn, Margin, ColumnWidth, kSetHeight);
     AddNote(*fallback,
             std::string("Without ") + kLeftOut + ": flat, with an edge under the pointer.", Padding,
             ContentTop);
@@ -204,8 +210,8 @@ void BuildFallbackPage(TPageBody& Page) {
     AddNote(*fallback, "Glyphs, captions, the arrow and the disabled look stay as they were.",
             Padding, 196);
 
-    TCard* complete =
-        AddCard(Page, "Complete skin set", RightColumn, Margin, ColumnWidth, kTopHeight);
+    TCard* complete = AddCard(Page, "Complete skin set", LeftColumn, Margin + kSetHeight + Gap,
+                              ColumnWidth, kSetHeight);
     AddNote(*complete, "The same buttons on the default set, which keeps its skins.", Padding,
             ContentTop);
     AddSampleButtons(*complete, nullptr);

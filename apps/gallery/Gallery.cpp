@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GalleryLayout.h"
+#include "GalleryPageView.h"
 #include "GalleryPaint.h"
 #include "gui/kernel/Hints.h"
 #include "gui/kernel/Messages.h"
@@ -31,21 +32,16 @@ void TPageBody::StartFlow() {
     });
     FDesigned.clear();
     for (const TControl* Card : FCards) FDesigned.push_back(Card->BoundsRect());
-    FFlowing = true;
-    Reflow();
 }
 
-void TPageBody::Resize() {
-    TPanel::Resize();
-    if (FFlowing) Reflow();
-}
-
-void TPageBody::Reflow() {
-    if (FlowColumns(Width()) != kDesignedColumns) {
-        FlowCards(FCards, Width());
-        return;
+int TPageBody::FlowTo(int Width) {
+    if (FlowColumns(Width) != kDesignedColumns) return FlowCards(FCards, Width);
+    int Bottom = 0;
+    for (std::size_t I = 0; I < FCards.size(); ++I) {
+        FCards[I]->SetBoundsRect(FDesigned[I]);
+        Bottom = std::max(Bottom, FDesigned[I].Bottom);
     }
-    for (std::size_t I = 0; I < FCards.size(); ++I) FCards[I]->SetBoundsRect(FDesigned[I]);
+    return Bottom + grid::Margin;
 }
 
 TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
@@ -93,12 +89,15 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
     FNavigation->SetAlign(alLeft);
     FNavigation->OnChange = [this](int Index) { ShowPage(Index); };
 
+    FView = new TPageView(this);
+    FView->SetParent(this);
+    FView->SetAlign(alClient);
+
     std::vector<TGalleryNavigation::TEntry> entries;
     for (TGalleryPage& page : GalleryPages()) {
         auto* body = new TPageBody(this);
-        body->SetParent(this);
-        body->SetAlign(alClient);
         body->SetVisible(false);
+        body->SetParent(FView);
         body->SetBounds(0, 0, grid::PageWidth, grid::CardsHeight + 2 * grid::Margin);
         page.Build(*body);
         body->StartFlow();
@@ -107,12 +106,14 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {
         entries.push_back({page.Section, page.Title});
     }
     FNavigation->SetPages(std::move(entries));
-    // The list of pages shown whole beside two columns of cards.
+    // The least window shows the whole list of pages and a column of cards beside its scroll
+    // bar; it opens two columns wide.
     const int pageHeight =
         std::max(FNavigation->ContentHeight(), grid::CardsHeight + 2 * grid::Margin);
     SetClientHeight(FHeader->Height() + pageHeight + kStatusHeight);
-    Constraints().SetMinWidth(Width());
     Constraints().SetMinHeight(Height());
+    Constraints().SetMinWidth(Width() - ClientWidth() + TGalleryNavigation::kWidth +
+                              grid::ColumnWidth + 2 * grid::Margin + TPageView::kBarWidth);
     ShowPage(0);
 }
 
@@ -125,6 +126,11 @@ void TGalleryForm::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == opRemove && AComponent == FHints) FHints = nullptr;
 }
 
+bool TGalleryForm::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+    return TForm::DoMouseWheel(Shift, WheelDelta, MousePos) ||
+           FView->DoMouseWheel(Shift, WheelDelta, MousePos);
+}
+
 void TGalleryForm::ShowPage(int Index) {
     if (Index < 0 || Index >= PageCount() || Index == FPageIndex) return;
     const int previous = FPageIndex;
@@ -132,11 +138,8 @@ void TGalleryForm::ShowPage(int Index) {
     FNavigation->SetPageIndex(Index);
     // The pointer is over other controls now; their hints take over when it moves.
     FStatus->SetCaption(kIdleStatus);
-    FPages[Index]->SetVisible(true);
-    if (previous >= 0) {
-        FPages[previous]->SetVisible(false);
-        if (FPages[previous]->OnShown) FPages[previous]->OnShown(false);
-    }
+    FView->SetPage(FPages[Index]);
+    if (previous >= 0 && FPages[previous]->OnShown) FPages[previous]->OnShown(false);
     if (FPages[Index]->OnShown) FPages[Index]->OnShown(true);
 }
 

@@ -4,6 +4,7 @@
 //                                        named, and fails when the named one cannot be opened
 //   morvane-gallery --screenshot F.png   renders the window headless and writes its picture
 //   morvane-gallery --page N|TITLE       starts on page N (0-based) or the page of that title
+//   morvane-gallery --size WxH           opens the window at that size (never below the least)
 //   morvane-gallery --simulate           headless: clicks "Click me" and types "hello" into
 //                                        Name before the screenshot, as a user would
 //   morvane-gallery --describe           prints the page titles, where the shown page's body
@@ -31,17 +32,20 @@ namespace {
 struct TOptions {
     std::string Screenshot;
     std::string Page = "0";
+    int Width = 0, Height = 0;  // the size asked for with --size, or 0
     bool Simulate = false;
     bool Describe = false;
     bool Help = false, Version = false;
 };
 
 const char* const kUsage =
-    "usage: morvane-gallery [--screenshot FILE.png] [--page N|TITLE] [--simulate] [--describe]\n"
+    "usage: morvane-gallery [--screenshot FILE.png] [--page N|TITLE] [--size WxH] [--simulate]\n"
+    "                       [--describe]\n"
     "Shows every control of the library on one window; when no display is named it renders\n"
     "the window headless and writes gallery.png.\n"
     "  --screenshot FILE.png  renders the window headless and writes its picture to FILE.png\n"
     "  --page N|TITLE         starts on page N (0-based) or the page of that title\n"
+    "  --size WxH             opens the window W x H pixels large (never below the least size)\n"
     "  --simulate             headless: clicks \"Click me\" and types \"hello\" into Name first\n"
     "  --describe             prints the page titles and where the shown page's controls are\n"
     "  --help                 shows this text\n"
@@ -64,6 +68,13 @@ TOptions ParseOptions(int argc, char** argv) {
             options.Screenshot = argv[++i];
         } else if (arg == "--page" && i + 1 < argc) {
             options.Page = argv[++i];
+        } else if (arg == "--size" && i + 1 < argc) {
+            const std::string size = argv[++i];
+            const std::size_t x = size.find('x');
+            if (x == std::string::npos || !TryStrToInt(size.substr(0, x), options.Width) ||
+                !TryStrToInt(size.substr(x + 1), options.Height) || options.Width <= 0 ||
+                options.Height <= 0)
+                throw EUsage("--size wants WIDTHxHEIGHT, as in 1280x720: " + size);
         } else if (arg == "--simulate") {
             options.Simulate = true;
         } else if (arg == "--describe") {
@@ -139,6 +150,8 @@ int RunGallery(const TOptions& options) {
 
     auto* form = new gallery::TGalleryForm(&Application());
     form->ShowPage(FindPage(*form, options.Page));
+    if (options.Width > 0)
+        form->SetBounds(form->Left(), form->Top(), options.Width, options.Height);
     Application().SetMainForm(form);
     form->Show();
     if (session.Windowed()) {

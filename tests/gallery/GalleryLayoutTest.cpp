@@ -1,5 +1,6 @@
 // The gallery window: the list of pages reaches every page by mouse and keyboard, the window
-// keeps its least size, and the cards flow into the columns the width holds.
+// keeps its least size and scrolls a page taller than itself, and the cards flow into the
+// columns the width holds.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "Gallery.h"
 #include "GalleryLayout.h"
+#include "GalleryPageView.h"
 #include "GallerySkins.h"
 #include "gui/kernel/Messages.h"
 #include "kit/PackageFixture.h"
@@ -88,9 +90,10 @@ TEST_F(GalleryTest, CardsFlowIntoTheColumnsTheWindowHolds) {
 
 // On every page and at every width the cards lie inside the page and apart from each other.
 TEST_F(GalleryTest, NoCardOverlapsAnotherOrLeavesThePage) {
-    const int Least = Form->Width();
-    for (int Extra : {0, 1, 3}) {
-        ResizeTo(Least + Extra * kColumnStep + 40);
+    const int Opened = Form->Width();
+    for (int Width : {Form->Constraints().MinWidth(), Opened + 40, Opened + kColumnStep + 40,
+                      Opened + 3 * kColumnStep}) {
+        ResizeTo(Width);
         for (int P = 0; P < Form->PageCount(); ++P) {
             Form->ShowPage(P);
             PumpIdle();
@@ -113,17 +116,45 @@ TEST_F(GalleryTest, NoCardOverlapsAnotherOrLeavesThePage) {
     }
 }
 
-TEST_F(GalleryTest, TheWindowKeepsItsLeastSize) {
-    const TRect Least = Form->BoundsRect();
+// The gallery opens two columns wide; the least window holds one column beside the list of
+// pages, scrolls the page and still shows every page's row.
+TEST_F(GalleryTest, TheLeastWindowHoldsOneColumnAndScrolls) {
+    const int Page = PageNamed("Standard controls");
+    Form->ShowPage(Page);
+    const int Opened = Form->Width();
     Form->SetBounds(0, 0, 400, 300);
-    EXPECT_EQ(Form->Width(), Least.Width());
-    EXPECT_EQ(Form->Height(), Least.Height());
+    const TRect Least = Form->BoundsRect();
+    EXPECT_LT(Least.Width(), Opened);
+    EXPECT_GT(Least.Width(), 400);
     Headless().QueueBoundsChange(WindowOf(*Form), Rect(0, 0, 500, 400));
     PumpIdle();
-    EXPECT_EQ(WindowOf(*Form).Bounds().Width(), Least.Width());
-    // Every page's row is inside the list at that size.
+    EXPECT_EQ(WindowOf(*Form).Bounds(), Least);
+
     const TGalleryNavigation& List = Form->Navigation();
     EXPECT_LE(List.RowRect(List.PageCount() - 1).Bottom, List.Height());
+    // One column: every card at the left margin, the last one below the view, which scrolls.
+    const TPageView& View = Form->View();
+    const TPageBody& Body = Form->PageBody(Page);
+    EXPECT_EQ(FlowColumns(Body.Width()), 1);
+    EXPECT_EQ(Card(Page, "Labels").Left(), grid::Margin);
+    ASSERT_TRUE(View.ScrollBar().Visible());
+    EXPECT_GT(Body.Height(), View.ClientHeight());
+    EXPECT_LE(Body.Width() + View.ScrollBar().Width(), View.ClientWidth());
+
+    // The wheel scrolls the page, wherever the keyboard is, and stops at its ends.
+    Input().MoveTo(View, {100, 100});
+    Input().Wheel(-120 * 100);
+    EXPECT_EQ(View.ScrollPos(), Body.Height() - View.ClientHeight());
+    EXPECT_EQ(Body.Top(), -View.ScrollPos());
+    Input().Wheel(120);
+    EXPECT_EQ(View.ScrollPos(), Body.Height() - View.ClientHeight() - 3 * grid::RowHeight);
+    // Another page starts at its top; two columns need no scrolling.
+    Form->ShowPage(PageNamed("Tabs"));
+    EXPECT_EQ(View.ScrollPos(), 0);
+    ResizeTo(Opened);
+    Form->ShowPage(Page);
+    EXPECT_FALSE(View.ScrollBar().Visible());
+    EXPECT_EQ(Form->PageBody(Page).Top(), 0);
 }
 
 TEST_F(GalleryTest, TheListOfPagesSelectsByMouseAndKeyboard) {

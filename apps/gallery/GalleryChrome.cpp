@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "GalleryPaint.h"
-#include "GallerySkins.h"
 #include "core/SysUtils.h"
 #include "gfx/Canvas.h"
 #include "gui/kernel/Messages.h"

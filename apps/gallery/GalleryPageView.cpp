@@ -4,6 +4,7 @@
 
 #include "GalleryLayout.h"
 #include "GalleryPaint.h"
+#include "gui/kernel/Messages.h"
 
 namespace morvane::gallery {
 
@@ -37,6 +38,20 @@ void TPageView::ScrollTo(int Pos) {
     if (Clamped == FScrollPos) return;
     FScrollPos = Clamped;
     Arrange();
+}
+
+void TPageView::ScrollIntoView(const TControl& Control) {
+    if (!FPage || !FPage->ContainsControl(&Control)) return;
+    const int Top = Control.ClientToParent({0, 0}, FPage).Y;
+    const int Bottom = Top + Control.Height();
+    if (Bottom - FScrollPos > ClientHeight()) ScrollTo(Bottom - ClientHeight() + grid::Margin);
+    if (Top < FScrollPos) ScrollTo(Top - grid::Margin);
+}
+
+void TPageView::Dispatch(TMessage& Message) {
+    TPanel::Dispatch(Message);
+    if (Message.Msg == CM_FOCUSCHANGED && Message.LParam)
+        ScrollIntoView(*reinterpret_cast<const TControl*>(Message.LParam));
 }
 
 bool TPageView::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {

@@ -1,7 +1,7 @@
 #pragma once
 // The area right of the list of pages: it shows one page at a time, as wide as the area and as
 // tall as the page's cards need, and scrolls it with a vertical bar (and the wheel) when that
-// is taller than the area.
+// is taller than the area. A control of the page that gets the keyboard is scrolled into view.
 
 #include "Gallery.h"
 #include "gui/widgets/StdCtrls.h"
@@ -21,11 +21,16 @@ class TPageView : public TPanel {
     void ScrollTo(int Pos);
     const TScrollBar& ScrollBar() const { return *FBar; }
 
+    // Scrolls as little as shows the whole of Control (a control of the page), or its top when
+    // it is taller than the view.
+    void ScrollIntoView(const TControl& Control);
+
     // Scrolls by the wheel, three rows of controls a notch.
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
   protected:
     void Resize() override;
+    void Dispatch(TMessage& Message) override;
 
   private:
     void Arrange();

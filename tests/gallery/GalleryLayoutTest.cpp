@@ -148,6 +148,21 @@ TEST_F(GalleryTest, TheLeastWindowHoldsOneColumnAndScrolls) {
     EXPECT_EQ(Body.Top(), -View.ScrollPos());
     Input().Wheel(120);
     EXPECT_EQ(View.ScrollPos(), Body.Height() - View.ClientHeight() - 3 * grid::RowHeight);
+    // A control that gets the keyboard comes into view, from below the view and from above it.
+    auto ShownWhole = [&View](const TControl& Control) {
+        const int Top = Control.ClientToParent({0, 0}, &View).Y;
+        return Top >= 0 && Top + Control.Height() <= View.ClientHeight();
+    };
+    auto* ClickMe = dynamic_cast<TWinControl*>(Form->FindNamed("ClickMe"));
+    auto* Last = dynamic_cast<TWinControl*>(Form->FindNamed("Horizontal"));
+    ASSERT_TRUE(ClickMe && Last);
+    Input().Wheel(120 * 100);
+    ASSERT_FALSE(ShownWhole(*Last));
+    Last->SetFocus();
+    EXPECT_TRUE(ShownWhole(*Last));
+    ASSERT_FALSE(ShownWhole(*ClickMe));
+    ClickMe->SetFocus();
+    EXPECT_TRUE(ShownWhole(*ClickMe));
     // Another page starts at its top; two columns need no scrolling.
     Form->ShowPage(PageNamed("Tabs"));
     EXPECT_EQ(View.ScrollPos(), 0);

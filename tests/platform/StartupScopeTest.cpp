@@ -10,6 +10,12 @@
 #include "gui/kernel/Forms.h"
 #include "platform/startup/StartupScope.h"
 
+// SDL keeps a D-Bus connection (screen saver and input method services) for the life of the
+// process once it has tried a display; LeakSanitizer is told, as the end-to-end programs are.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace morvane {
 namespace {
 

@@ -159,41 +159,42 @@ void AddSampleButtons(TCard& Card, TMVButtonGraphics* Graphics) {
     add("Account", Padding + 2 * kColumnStep, kRow2, 120)->SetGlyphFileName("glyph_user.png");
 }
 
+// A label that wraps its text at Width and is as tall as the lines it takes.
+TLabel* AddWrapped(TLabel* Label, int Width) {
+    Label->SetWidth(Width);
+    Label->SetWordWrap(true);
+    Label->SetAutoSize(true);
+    return Label;
+}
+
 void BuildLoadReport(TWinControl& Page, const TMVButtonGraphics& Graphics) {
     TCard* card = AddCard(Page, "What was loaded", RightColumn, Margin, ColumnWidth, CardsHeight);
     constexpr int kInner = ColumnWidth - 2 * Padding;
-    auto wrapped = [card](const std::string& Text, int Y, int Lines) {
-        TLabel* note = AddNote(*card, Text, Padding, Y, kInner);
-        note->SetWordWrap(true);
-        note->SetHeight(Lines * 16);
-        return Y + Lines * 16 + 8;
+    int y = ContentTop;
+    auto note = [card, &y](const std::string& Text) {
+        y += AddWrapped(AddNote(*card, Text, Padding, y), kInner)->Height() + 10;
     };
-    int y = wrapped(std::string("The buttons at the top paint from a record of their own, loaded "
-                                "from a copy of the skin folder that lacks ") +
-                        kLeftOut + ".",
-                    ContentTop, 2);
-    y = wrapped(
-        "Loading reads the 36 pieces state by state, nine slices each, and stops at the "
-        "first piece it cannot read.",
-        y, 2);
+    note(std::string("The buttons of the incomplete set paint from a record of their own, loaded "
+                     "from a copy of the skin folder that lacks ") +
+         kLeftOut + ".");
+    note(
+        "Loading reads the 36 pieces state by state, nine slices each, and stops at the first "
+        "piece it cannot read.");
     constexpr const char* kStates[] = {"Normal", "Hot", "Pressed", "Disabled"};
     bool stopped = false;
     for (int state = 0; state < ButtonStateCount; ++state) {
         TLabel* name = AddLabel(
             *card, std::string(kStates[state]) + " (" + ButtonStateNames[state] + "):", Padding, y);
         name->Font().SetStyle(TFontStyles{fsBold});
-        TLabel* status = AddLabel(*card, StateReport(Graphics, state, stopped), Padding + 12,
-                                  y + 18, kInner - 12);
+        TLabel* status =
+            AddWrapped(AddLabel(*card, StateReport(Graphics, state, stopped), Padding + 12, y + 18),
+                       kInner - 12);
         status->SetName(std::string("FallbackPieces") + ButtonStateNames[state]);
-        status->SetWordWrap(true);
-        status->SetHeight(32);
-        y += 56;
+        y += 18 + status->Height() + 10;
     }
-    wrapped(Graphics.Complete
-                ? "The set is complete: the buttons keep their skins."
-                : "An incomplete set is never drawn: its buttons turn flat at their first paint "
-                  "and stay flat, even if the file appears later.",
-            y, 2);
+    note(Graphics.Complete ? "The set is complete: the buttons keep their skins."
+                           : "An incomplete set is never drawn: its buttons turn flat at their "
+                             "first paint and stay flat, even if the file appears later.");
 }
 
 }  // namespace

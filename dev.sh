@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Developer entry point: installs what is missing, builds and runs.
-#   ./dev.sh gallery [args]  build and start the gallery (headless screenshot without a display)
+#   ./dev.sh gallery [args]  build and start the gallery (out/gallery.png when no display is named)
 #   ./dev.sh test            build and run the test suite
 #   ./dev.sh asan            build with AddressSanitizer + UndefinedBehaviorSanitizer and run it
 #   ./dev.sh bench           build and run the benchmarks
@@ -99,13 +99,10 @@ case "${1:-}" in
     dpkg-query -W -f='${Status}' libgmock-dev 2>/dev/null | grep -q "install ok installed" && tests=ON
     configure build -DMORVANE_TESTS=$tests
     cmake --build build -j "$JOBS" --target morvane-gallery
-    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ $# -gt 0 ]; then
-      exec build/apps/gallery/morvane-gallery "$@"
-    else
-      mkdir -p out
-      build/apps/gallery/morvane-gallery --screenshot out/gallery.png
-      echo "no display: wrote out/gallery.png"
-    fi ;;
+    [ $# -gt 0 ] && exec build/apps/gallery/morvane-gallery "$@"
+    # The gallery decides: a window on a named display, out/gallery.png when none is named.
+    mkdir -p out
+    cd out && exec ../build/apps/gallery/morvane-gallery ;;
   *)
     sed -n '2,10p' "$0"; exit 2 ;;
 esac

@@ -22,4 +22,5 @@
 #include "panels/MVPNGImage.h"
 #include "panels/WizardHeader.h"
 #include "platform/headless/HeadlessScope.h"
+#include "platform/startup/StartupScope.h"
 #include "treechecklist/ModernTreeCheckList.h"

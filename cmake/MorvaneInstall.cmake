@@ -60,7 +60,7 @@ foreach(_form IN LISTS _forms)
   # pkg-config: morvane.pc, relative to where it is found, so a moved prefix keeps working. The
   # static form needs the libraries' own dependencies on the link line; the shared one carries
   # them itself.
-  set(MORVANE_PC_LIBS "-lmorvane -lmorvane_platform_headless")
+  set(MORVANE_PC_LIBS "-lmorvane -lmorvane_platform_startup -lmorvane_platform_headless")
   set(MORVANE_PC_DEPS "libpng libjpeg zlib freetype2 fontconfig")
   if(MORVANE_SDL)
     string(APPEND MORVANE_PC_DEPS " sdl2")

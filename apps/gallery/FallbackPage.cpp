@@ -26,9 +26,8 @@ using namespace grid;
 constexpr const char* kStyle = "web";
 constexpr const char* kLeftOut = "btn_web_hot_mm.png";
 
-constexpr int kTopHeight = 250;
-constexpr int kBottomTop = Margin + kTopHeight + Gap;
-constexpr int kBottomHeight = CardsHeight - kTopHeight - Gap;
+// The two sets of buttons one above the other on the left, the loading report on the right.
+constexpr int kSetHeight = (CardsHeight - Gap) / 2;
 constexpr int kRow1 = 70, kRow2 = 112, kColumnStep = 110;
 
 // A new folder with a name of its own that only its owner may enter; it goes, with everything
@@ -160,34 +159,42 @@ void AddSampleButtons(TCard& Card, TMVButtonGraphics* Graphics) {
     add("Account", Padding + 2 * kColumnStep, kRow2, 120)->SetGlyphFileName("glyph_user.png");
 }
 
+// A label that wraps its text at Width and is as tall as the lines it takes.
+TLabel* AddWrapped(TLabel* Label, int Width) {
+    Label->SetWidth(Width);
+    Label->SetWordWrap(true);
+    Label->SetAutoSize(true);
+    return Label;
+}
+
 void BuildLoadReport(TWinControl& Page, const TMVButtonGraphics& Graphics) {
-    TCard* card =
-        AddCard(Page, "What was loaded", Margin, kBottomTop, PageWidth - 2 * Margin, kBottomHeight);
-    AddNote(*card,
-            std::string("The buttons on the left paint from a record of their own, loaded from a "
-                        "copy of the skin folder that lacks ") +
-                kLeftOut + ".",
-            Padding, ContentTop);
-    AddNote(*card,
-            "Loading reads the 36 pieces state by state, nine slices each, and stops at the first "
-            "piece it cannot read.",
-            Padding, ContentTop + 18);
+    TCard* card = AddCard(Page, "What was loaded", RightColumn, Margin, ColumnWidth, CardsHeight);
+    constexpr int kInner = ColumnWidth - 2 * Padding;
+    int y = ContentTop;
+    auto note = [card, &y](const std::string& Text) {
+        y += AddWrapped(AddNote(*card, Text, Padding, y), kInner)->Height() + 10;
+    };
+    note(std::string("The buttons of the incomplete set paint from a record of their own, loaded "
+                     "from a copy of the skin folder that lacks ") +
+         kLeftOut + ".");
+    note(
+        "Loading reads the 36 pieces state by state, nine slices each, and stops at the first "
+        "piece it cannot read.");
     constexpr const char* kStates[] = {"Normal", "Hot", "Pressed", "Disabled"};
-    constexpr int kTableTop = ContentTop + 46, kLineHeight = 20, kStatusLeft = Padding + 130;
     bool stopped = false;
     for (int state = 0; state < ButtonStateCount; ++state) {
-        const int y = kTableTop + state * kLineHeight;
-        AddLabel(*card,
-                 std::string(kStates[state]) + " (" + ButtonStateNames[state] + "):", Padding, y);
-        TLabel* status = AddLabel(*card, StateReport(Graphics, state, stopped), kStatusLeft, y);
+        TLabel* name = AddLabel(
+            *card, std::string(kStates[state]) + " (" + ButtonStateNames[state] + "):", Padding, y);
+        name->Font().SetStyle(TFontStyles{fsBold});
+        TLabel* status =
+            AddWrapped(AddLabel(*card, StateReport(Graphics, state, stopped), Padding + 12, y + 18),
+                       kInner - 12);
         status->SetName(std::string("FallbackPieces") + ButtonStateNames[state]);
+        y += 18 + status->Height() + 10;
     }
-    AddNote(*card,
-            Graphics.Complete
-                ? "The set is complete: the buttons keep their skins."
-                : "An incomplete set is never drawn: its buttons turn flat at their first paint "
-                  "and stay flat, even if the file appears later.",
-            Padding, kTableTop + ButtonStateCount * kLineHeight + 8);
+    note(Graphics.Complete ? "The set is complete: the buttons keep their skins."
+                           : "An incomplete set is never drawn: its buttons turn flat at their "
+                             "first paint and stay flat, even if the file appears later.");
 }
 
 }  // namespace
@@ -196,7 +203,7 @@ void BuildFallbackPage(TPageBody& Page) {
     TMVButtonGraphics& incomplete = IncompleteGraphics();
 
     TCard* fallback =
-        AddCard(Page, "Incomplete skin set", LeftColumn, Margin, ColumnWidth, kTopHeight);
+        AddCard(Page, "Incomplete skin set", LeftColumn, Margin, ColumnWidth, kSetHeight);
     AddNote(*fallback,
             std::string("Without ") + kLeftOut + ": flat, with an edge under the pointer.", Padding,
             ContentTop);
@@ -204,8 +211,8 @@ void BuildFallbackPage(TPageBody& Page) {
     AddNote(*fallback, "Glyphs, captions, the arrow and the disabled look stay as they were.",
             Padding, 196);
 
-    TCard* complete =
-        AddCard(Page, "Complete skin set", RightColumn, Margin, ColumnWidth, kTopHeight);
+    TCard* complete = AddCard(Page, "Complete skin set", LeftColumn, Margin + kSetHeight + Gap,
+                              ColumnWidth, kSetHeight);
     AddNote(*complete, "The same buttons on the default set, which keeps its skins.", Padding,
             ContentTop);
     AddSampleButtons(*complete, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
-// The frame around the pages: the application header band and the strip of page tabs, both
-// painted from the default skin set.
+// The frame around the pages: the application header band, painted from the default skin set,
+// and the list of pages down the left side.
 
 #include <functional>
 #include <string>
@@ -28,37 +28,50 @@ class TGalleryHeader : public TMVApplicationHeader {
     std::string FSubtitle;
 };
 
-// Page tabs in the skin's "web" style: sloped tabs that overlap their neighbours, the selected
-// one standing taller and open towards the page below. A press on a tab selects it.
-class TGalleryTabs : public TCustomControl {
+// The pages down the left side, under the captions of their sections. A click on a row, or
+// Up, Down, Home and End while the list has the keyboard, selects a page; the row under the
+// pointer lights up.
+class TGalleryNavigation : public TCustomControl {
   public:
-    explicit TGalleryTabs(TComponent* AOwner);
-    static constexpr int kHeight = 33;
+    explicit TGalleryNavigation(TComponent* AOwner);
+    static constexpr int kWidth = 196;
 
-    void SetTabs(std::vector<std::string> Captions);
-    int TabCount() const { return static_cast<int>(FCaptions.size()); }
-    int TabIndex() const { return FTabIndex; }
-    // Selects the tab (repainting) without firing OnChange; indexes outside are ignored.
-    void SetTabIndex(int Index);
-    // The tab's rectangle in client coordinates (its sloped sides included).
-    TRect TabRect(int Index) const;
-    // The tab under a client point, or -1; the selected tab lies on top of its neighbours.
-    int TabAt(TPoint P) const;
+    struct TEntry {
+        std::string Section;  // a caption is drawn where the section changes
+        std::string Title;
+    };
+    void SetPages(std::vector<TEntry> Pages);
+    int PageCount() const { return static_cast<int>(FPages.size()); }
+    int PageIndex() const { return FPageIndex; }
+    // Selects the row (repainting) without firing OnChange; indexes outside are ignored.
+    void SetPageIndex(int Index);
+    // The row of page Index in client coordinates; empty for indexes outside.
+    TRect RowRect(int Index) const;
+    // The page whose row holds a client point, or -1.
+    int PageAt(TPoint P) const;
+    // The height that shows every row and caption.
+    int ContentHeight() const;
 
-    // Fired when a press selects another tab.
+    // Fired when a click or a key selects another page.
     std::function<void(int Index)> OnChange;
 
   protected:
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void Dispatch(TMessage& Message) override;
 
   private:
-    void Relayout();
+    void Choose(int Index);
+    void SetHot(int Index);
 
-    std::vector<std::string> FCaptions;
-    std::vector<int> FLefts;   // left edge of every tab
-    std::vector<int> FWidths;  // width of every tab
-    int FTabIndex = -1;
+    std::vector<TEntry> FPages;
+    std::vector<int> FRowTops;      // the top of every page's row
+    std::vector<int> FCaptionTops;  // the top of the caption above a row, or -1
+    int FContentHeight = 0;
+    int FPageIndex = -1;
+    int FHot = -1;
 };
 
 }  // namespace morvane::gallery

@@ -1,5 +1,8 @@
 #include "GalleryLayout.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "GalleryPaint.h"
 #include "gfx/Canvas.h"
 
@@ -52,6 +55,31 @@ void TCard::Paint() {
     C.Font().SetColor(palette::MutedInk);
     const TSize text = C.TextExtent(Caption());
     C.TextOut((Width() - text.cx) / 2, (Height() - text.cy) / 2, Caption());
+}
+
+int FlowColumns(int Width) {
+    return std::max(1, (Width - 2 * grid::Margin + grid::Gap) / (grid::ColumnWidth + grid::Gap));
+}
+
+int FlowCards(const std::vector<TControl*>& Cards, int Width) {
+    constexpr int kStep = grid::ColumnWidth + grid::Gap;
+    const int Columns = FlowColumns(Width);
+    std::vector<int> Tops(std::size_t(Columns), grid::Margin);  // where each column is free
+    for (TControl* Card : Cards) {
+        const int Span = std::clamp((Card->Width() + grid::Gap + kStep - 1) / kStep, 1, Columns);
+        int Best = 0, BestTop = INT_MAX;
+        for (int C = 0; C + Span <= Columns; ++C) {
+            const int Top = *std::max_element(Tops.begin() + C, Tops.begin() + C + Span);
+            if (Top < BestTop) {
+                Best = C;
+                BestTop = Top;
+            }
+        }
+        Card->SetBounds(grid::Margin + Best * kStep, BestTop, Card->Width(), Card->Height());
+        std::fill(Tops.begin() + Best, Tops.begin() + Best + Span,
+                  BestTop + Card->Height() + grid::Gap);
+    }
+    return *std::max_element(Tops.begin(), Tops.end()) - grid::Gap + grid::Margin;
 }
 
 TCard* AddCard(TWinControl& Parent, const std::string& Title, int X, int Y, int W, int H) {

@@ -4,6 +4,7 @@
 // page's owner (the gallery form), so FindNamed finds it.
 
 #include <string>
+#include <vector>
 
 #include "gui/widgets/Panels.h"
 #include "gui/widgets/StdCtrls.h"
@@ -12,7 +13,7 @@ namespace morvane::gallery {
 
 // The grid every page is laid out on.
 namespace grid {
-constexpr int PageWidth = 1024;   // the gallery window's width
+constexpr int PageWidth = 1024;   // a page of two columns, the least the gallery shows
 constexpr int Margin = 20;        // from the page's edges to the cards
 constexpr int Gap = 16;           // between two cards
 constexpr int CardsHeight = 476;  // from the first card's top to the last one's bottom
@@ -57,6 +58,13 @@ TLabel* AddNote(TWinControl& Parent, const std::string& Text, int X, int Y, int 
 TButton* AddButton(TWinControl& Parent, const std::string& Caption, int X, int Y,
                    int W = grid::ButtonWidth);
 TEdit* AddEdit(TWinControl& Parent, const std::string& Text, int X, int Y, int W);
+// How many columns of cards a page of this width holds (at least one).
+int FlowColumns(int Width);
+// Places Cards, in this order, in FlowColumns(Width) columns: each card goes to the top of the
+// shortest column (the leftmost of equals); a card wider than a column spans as many columns as
+// its width needs. Sizes stay as they are. Returns the height the cards take, margins included.
+int FlowCards(const std::vector<TControl*>& Cards, int Width);
+
 // A control of class T, owned by the page's owner, on Parent with these bounds.
 template <class T>
 T* AddControl(TWinControl& Parent, int X, int Y, int W, int H) {

@@ -82,13 +82,4 @@ TOffscreen::~TOffscreen() {
     FBitmap.DrawTo(FControl.Canvas(), 0, 0);
 }
 
-void TileHorizontally(TBitmap32& Target, const TBitmap32& Piece, const TRect& R) {
-    if (Piece.Empty() || R.Width() <= 0) return;
-    for (int X = R.Left; X < R.Right; X += Piece.Width()) {
-        const int W = std::min(Piece.Width(), R.Right - X);
-        Piece.DrawTo(Target, TRect{X, R.Top, X + W, R.Top + Piece.Height()},
-                     TRect{0, 0, W, Piece.Height()});
-    }
-}
-
 }  // namespace morvane::gallery

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing helpers of the gallery's own surfaces: smooth rounded cards and tiled skin pieces.
+// Drawing helpers of the gallery's own surfaces: smooth rounded cards and rows.
 
 #include "core/Types.h"
 #include "gfx/Bitmap32.h"
@@ -9,14 +9,16 @@ namespace morvane::gallery {
 
 // The gallery's palette, in the skin set's colours.
 namespace palette {
-constexpr TColor Page = RGB(255, 255, 255);       // behind the cards; the selected tab's white
-constexpr TColor Strip = RGB(240, 242, 245);      // behind the page tabs
-constexpr TColor StripLine = RGB(184, 191, 202);  // the line the unselected tabs stand on
+constexpr TColor Page = RGB(255, 255, 255);       // behind the cards
+constexpr TColor Strip = RGB(240, 242, 245);      // behind the list of pages
+constexpr TColor StripLine = RGB(218, 222, 229);  // between the list and the page
 constexpr TColor Card = RGB(247, 248, 250);
 constexpr TColor CardBorder = RGB(218, 222, 229);
 constexpr TColor Ink = RGB(52, 60, 72);
 constexpr TColor MutedInk = RGB(104, 114, 128);
 constexpr TColor Accent = RGB(47, 111, 214);
+constexpr TColor Selection = RGB(222, 233, 250);  // the selected page's row
+constexpr TColor Hover = RGB(229, 232, 237);      // the row under the pointer
 }  // namespace palette
 
 // Fills R with a rounded rectangle of corner radius Radius in Fill, framed one pixel wide in
@@ -40,8 +42,5 @@ class TOffscreen {
     TCustomControl& FControl;
     TBitmap32 FBitmap;
 };
-
-// Repeats Piece across R from its left edge (the middle of a three-part skin).
-void TileHorizontally(TBitmap32& Target, const TBitmap32& Piece, const TRect& R);
 
 }  // namespace morvane::gallery

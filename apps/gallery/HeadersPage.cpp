@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <algorithm>
+#include <vector>
+
 #include "Gallery.h"
 #include "GalleryLayout.h"
 #include "GalleryPaint.h"
@@ -205,7 +208,6 @@ void BuildEllipsisLabels(TWinControl& Page) {
     constexpr int kTop = Margin + kWizardCardHeight + Gap;
     TCard* card = AddCard(Page, "Ellipsis labels", RightColumn, kTop, ColumnWidth,
                           CardsHeight + Margin - kTop);
-    card->SetAnchors(TAnchors{akLeft, akTop, akRight});
     struct TRow {
         const char* Caption;
         TEllipsisStyle Style;
@@ -226,23 +228,33 @@ void BuildEllipsisLabels(TWinControl& Page) {
          etNone, true},
     };
     int y = ContentTop;
+    std::vector<TEllipsisLabel*> labels;
     for (const TRow& row : rows) {
         auto* label = new TEllipsisLabel(Page.Owner());
         label->SetParent(card);
         label->SetAutoSize(false);
         label->SetTransparent(true);
         label->SetBounds(Padding, y, kInner, 18);
-        label->SetAnchors(TAnchors{akLeft, akTop, akRight});
         label->SetCaption(row.Caption);
         label->SetEllipsisStyle(row.Style);
         label->SetEnabled(row.Enabled);
         label->Font().SetColor(palette::Ink);
         label->SetHint(row.Caption);
         label->SetShowHint(true);
-        y += 26;
+        labels.push_back(label);
+        y += 24;
     }
-    AddNote(*card, "The third is disabled. Narrow the window: the texts shorten with it.", Padding,
-            y + 6, kInner);
+    auto resize = [labels](int Delta) {
+        for (TEllipsisLabel* label : labels)
+            label->SetWidth(std::clamp(label->Width() + Delta, 120, kInner));
+    };
+    y += 4;
+    AddButton(*card, "Narrower", Padding, y)->OnClick = [resize](TObject*) { resize(-60); };
+    AddButton(*card, "Wider", Padding + ButtonWidth + 8, y)->OnClick = [resize](TObject*) {
+        resize(60);
+    };
+    AddNote(*card, "The third label is disabled.", Padding + 2 * (ButtonWidth + 8), y + 7,
+            kInner - 2 * (ButtonWidth + 8));
 }
 
 }  // namespace

@@ -53,27 +53,34 @@ TIconListBox* AddIconList(TWinControl& Parent, TImageList* Icons, int X, bool Ri
 }  // namespace
 
 void BuildIconListPage(TPageBody& Page) {
-    TCard* card =
-        AddCard(Page, "Icon list boxes", LeftColumn, Margin, PageWidth - 2 * Margin, CardsHeight);
-    AddNote(*card, "Icons at the right and at the left; a star marks changed rows.", Padding,
+    TImageList* Icons = MakeIcons(Page.Owner());
+    TCard* RightCard =
+        AddCard(Page, "Icons at the right", LeftColumn, Margin, ColumnWidth, CardsHeight);
+    AddNote(*RightCard, "A star marks changed rows; long texts and paths wrap.", Padding,
             ContentTop);
-    TImageList* Icons = MakeIcons(card->Owner());
-    TIconListBox* Right = AddIconList(*card, Icons, Padding, true);
+    TIconListBox* Right = AddIconList(*RightCard, Icons, Padding, true);
     Right->SetName("IconsRightList");
     Right->SetItemIndex(0);
-    TIconListBox* Left = AddIconList(*card, Icons, Padding + 480, false);
-    Left->SetName("IconsLeftList");
-    TLabel* Reported = AddLabel(*card, "Selected: none", Padding + 240, kListTop, 220);
+    TLabel* Reported = AddLabel(*RightCard, "Selected: none", Padding + 2 * (ButtonWidth + 8),
+                                ContentTop + RowHeight + 7, 180);
     Right->OnChangeSelection = [Reported](int N) {
         Reported->SetCaption(N < 0 ? "Selected: none" : "Selected: row " + std::to_string(N));
     };
+
+    TCard* LeftCard =
+        AddCard(Page, "Icons at the left", RightColumn, Margin, ColumnWidth, CardsHeight);
+    AddNote(*LeftCard, "The same rows with the icons before the text.", Padding, ContentTop);
+    TIconListBox* Left = AddIconList(*LeftCard, Icons, Padding, false);
+    Left->SetName("IconsLeftList");
+
+    // Both lists at once, every row measured again at the new width.
     auto Resize = [Right, Left](int Delta) {
-        for (TIconListBox* L : {Right, Left}) L->SetWidth(std::clamp(L->Width() + Delta, 120, 460));
-        Left->SetLeft(Right->Left() + Right->Width() + 260);
+        for (TIconListBox* L : {Right, Left})
+            L->SetWidth(std::clamp(L->Width() + Delta, 120, ColumnWidth - 2 * Padding));
     };
-    AddButton(*card, "Narrower", Padding, ContentTop + RowHeight, ButtonWidth)->OnClick =
+    AddButton(*RightCard, "Narrower", Padding, ContentTop + RowHeight, ButtonWidth)->OnClick =
         [Resize](TObject*) { Resize(-40); };
-    AddButton(*card, "Wider", Padding + ButtonWidth + 8, ContentTop + RowHeight, ButtonWidth)
+    AddButton(*RightCard, "Wider", Padding + ButtonWidth + 8, ContentTop + RowHeight, ButtonWidth)
         ->OnClick = [Resize](TObject*) { Resize(40); };
 }
 

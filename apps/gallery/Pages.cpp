@@ -1,4 +1,6 @@
-// The pages of the gallery in tab order. A new page is one line here and one in the build.
+// The pages of the gallery in the order the list of pages shows them: the package's controls,
+// then the class library's stock controls, then the diagnostics. A new page is one line here
+// and one in the build.
 
 #include "Gallery.h"
 
@@ -24,26 +26,29 @@ void BuildIconListPage(TPageBody& Page);
 void BuildCheckListPage(TPageBody& Page);
 
 std::vector<TGalleryPage> GalleryPages() {
+    const std::string package = "Package controls", library = "Class library",
+                      diagnostics = "Diagnostics";
     return {
-        {"Standard controls", BuildStandardPage},
-        {"Skinned buttons", BuildButtonsPage},
+        {package, "Skinned buttons", BuildButtonsPage},
+        {package, "Tabs", BuildTabsPage},
+        {package, "Tree check list", BuildTreePage},
+        {package, "Check list", BuildCheckListPage},
+        {package, "Icon list boxes", BuildIconListPage},
+        {package, "Progress bars", BuildProgressPage},
+        {package, "Bars and boxes", BuildPanelsPage},
+        {package, "Headers and pictures", BuildHeadersPage},
+        {package, "Small controls", BuildSmallControlsPage},
+        {package, "Dialogs", BuildDialogsPage},
+        // The package's helpers for switching stock controls on and off.
+        {package, "Control status", BuildStatusPage},
+        {library, "Standard controls", BuildStandardPage},
+        {library, "Menus, images and hints", BuildMenusPage},
+        {library, "Lists and views", BuildViewsPage},
+        {library, "List boxes", BuildListsPage},
+        {library, "Checks and tracks", BuildChecksPage},
+        {library, "Spin and page controls", BuildSpinPage},
         // The same button with a skin set that lacks a piece.
-        {"Skin fallback", BuildFallbackPage},
-        {"Tabs", BuildTabsPage},
-        {"Progress bars", BuildProgressPage},
-        {"Tree check list", BuildTreePage},
-        {"Menus, images and hints", BuildMenusPage},
-        {"Lists and views", BuildViewsPage},
-        {"Control status", BuildStatusPage},
-        {"Checks and tracks", BuildChecksPage},
-        {"Spin and page controls", BuildSpinPage},
-        {"Headers and pictures", BuildHeadersPage},
-        {"List boxes", BuildListsPage},
-        {"Bars and boxes", BuildPanelsPage},
-        {"Small controls", BuildSmallControlsPage},
-        {"Dialogs", BuildDialogsPage},
-        {"Icon list boxes", BuildIconListPage},
-        {"Check list", BuildCheckListPage},
+        {diagnostics, "Skin fallback", BuildFallbackPage},
     };
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using namespace grid;
 
-constexpr int kTreeCardWidth = 600;
+constexpr int kTreeCardWidth = ColumnWidth;
 constexpr int kCardHeight = CardsHeight;
 
 struct TLeaf {
@@ -151,8 +151,8 @@ void BuildTreePage(TPageBody& Page) {
     auto sizes = std::make_shared<TSizes>();
     Fill(*tree, *sizes);
 
-    constexpr int kSideLeft = Margin + kTreeCardWidth + Gap;
-    constexpr int kSideWidth = PageWidth - Margin - kSideLeft;
+    constexpr int kSideLeft = RightColumn;
+    constexpr int kSideWidth = ColumnWidth;
     constexpr int kSideHeight = 136;
     TCard* side = AddCard(Page, "Selection", kSideLeft, Margin, kSideWidth, kSideHeight);
     TLabel* summary = AddLabel(*side, "", Padding, ContentTop, kSideWidth - 2 * Padding);

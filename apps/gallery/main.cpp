@@ -1,8 +1,10 @@
 // morvane-gallery: every control of the library on one window.
 //
-//   morvane-gallery                      opens the window (headless screenshot without a display)
+//   morvane-gallery                      opens the window; writes gallery.png when no display is
+//                                        named, and fails when the named one cannot be opened
 //   morvane-gallery --screenshot F.png   renders the window headless and writes its picture
 //   morvane-gallery --page N|TITLE       starts on page N (0-based) or the page of that title
+//   morvane-gallery --size WxH           opens the window at that size (never below the least)
 //   morvane-gallery --simulate           headless: clicks "Click me" and types "hello" into
 //                                        Name before the screenshot, as a user would
 //   morvane-gallery --describe           prints the page titles, where the shown page's body
@@ -19,13 +21,9 @@
 #include "GallerySkins.h"
 #include "core/SysUtils.h"
 #include "gui/kernel/Application.h"
-#include "gui/kernel/Backend.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/InputDriver.h"
-#ifdef MORVANE_HAS_SDL
-#include "platform/sdl/SdlBackend.h"
-#endif
 #include "package/MVPackage.h"
+#include "platform/headless/InputDriver.h"
+#include "platform/startup/StartupScope.h"
 
 using namespace morvane;
 
@@ -34,17 +32,20 @@ namespace {
 struct TOptions {
     std::string Screenshot;
     std::string Page = "0";
+    int Width = 0, Height = 0;  // the size asked for with --size, or 0
     bool Simulate = false;
     bool Describe = false;
     bool Help = false, Version = false;
 };
 
 const char* const kUsage =
-    "usage: morvane-gallery [--screenshot FILE.png] [--page N|TITLE] [--simulate] [--describe]\n"
-    "Shows every control of the library on one window; without a display it renders the\n"
-    "window headless and writes gallery.png.\n"
+    "usage: morvane-gallery [--screenshot FILE.png] [--page N|TITLE] [--size WxH] [--simulate]\n"
+    "                       [--describe]\n"
+    "Shows every control of the library on one window; when no display is named it renders\n"
+    "the window headless and writes gallery.png.\n"
     "  --screenshot FILE.png  renders the window headless and writes its picture to FILE.png\n"
     "  --page N|TITLE         starts on page N (0-based) or the page of that title\n"
+    "  --size WxH             opens the window W x H pixels large (never below the least size)\n"
     "  --simulate             headless: clicks \"Click me\" and types \"hello\" into Name first\n"
     "  --describe             prints the page titles and where the shown page's controls are\n"
     "  --help                 shows this text\n"
@@ -67,6 +68,13 @@ TOptions ParseOptions(int argc, char** argv) {
             options.Screenshot = argv[++i];
         } else if (arg == "--page" && i + 1 < argc) {
             options.Page = argv[++i];
+        } else if (arg == "--size" && i + 1 < argc) {
+            const std::string size = argv[++i];
+            const std::size_t x = size.find('x');
+            if (x == std::string::npos || !TryStrToInt(size.substr(0, x), options.Width) ||
+                !TryStrToInt(size.substr(x + 1), options.Height) || options.Width <= 0 ||
+                options.Height <= 0)
+                throw EUsage("--size wants WIDTHxHEIGHT, as in 1280x720: " + size);
         } else if (arg == "--simulate") {
             options.Simulate = true;
         } else if (arg == "--describe") {
@@ -76,20 +84,6 @@ TOptions ParseOptions(int argc, char** argv) {
         }
     }
     return options;
-}
-
-// A window when a display can be opened; a picture when none is named. A named display that
-// cannot be opened is an error: the reason is printed and the gallery exits 1.
-bool UseDisplay(const TOptions& options) {
-#ifdef MORVANE_HAS_SDL
-    if (!options.Screenshot.empty() || options.Simulate) return false;
-    if (const std::string problem = SdlNamedDisplayProblem(); !problem.empty())
-        throw EInvalidOperation(problem);
-    return SdlDisplayAvailable();
-#else
-    (void)options;
-    return false;
-#endif
 }
 
 // A page by its index or, ignoring case, its title.
@@ -129,7 +123,7 @@ TControl& Named(const gallery::TGalleryForm& form, const std::string& name) {
 
 // What the end-to-end test does with real input, done with the headless input driver.
 void SimulateInput(THeadlessBackend& backend, gallery::TGalleryForm& form) {
-    form.ShowPage(0);
+    form.ShowPage(FindPage(form, "Standard controls"));
     TInputDriver input(backend);
     input.Click(Named(form, "ClickMe"));
     input.Click(Named(form, "TypeHere"));
@@ -146,40 +140,38 @@ struct TSkinImages {
 };
 
 int RunGallery(const TOptions& options) {
-    const bool display = UseDisplay(options);
+    // A picture when one is asked for or no display is named; a named display that cannot be
+    // opened is an error (EDisplayUnavailable, printed by main).
+    const bool picture = !options.Screenshot.empty() || options.Simulate;
     // The units start before the first control is made and stop after the last is gone.
     const TPackageScope package;
-    std::unique_ptr<IBackend> backend;
-    THeadlessBackend* headless = nullptr;
-#ifdef MORVANE_HAS_SDL
-    if (display) backend = CreateSdlBackend();
-#endif
-    if (!display) {
-        auto own = std::make_unique<THeadlessBackend>();
-        headless = own.get();
-        backend = std::move(own);
-    }
     const TSkinImages skins;
-    const TBackendScope session(std::move(backend));
+    const TStartupScope session(picture ? TStartWish::Headless : TStartWish::Window);
 
     auto* form = new gallery::TGalleryForm(&Application());
     form->ShowPage(FindPage(*form, options.Page));
+    if (options.Width > 0)
+        form->SetBounds(form->Left(), form->Top(), options.Width, options.Height);
     Application().SetMainForm(form);
     form->Show();
-    if (display) {
+    if (session.Windowed()) {
         gallery::RememberGallerySettings(*form);
         if (options.Describe) Describe(*form);
         Application().Run();
         return 0;
     }
+    THeadlessBackend& headless = *session.Headless();
     Application().ProcessMessages();
-    if (options.Simulate) SimulateInput(*headless, *form);
+    if (options.Simulate) SimulateInput(headless, *form);
     if (options.Describe) Describe(*form);
-    THeadlessWindow* window = headless->WindowOf(*form);
+    THeadlessWindow* window = headless.WindowOf(*form);
     if (!window) throw EInvalidOperation("the gallery window was not created");
     const std::string out = options.Screenshot.empty() ? "gallery.png" : options.Screenshot;
     window->SavePNG(out);
-    std::printf("wrote %s\n", out.c_str());
+    if (picture)
+        std::printf("wrote %s\n", out.c_str());
+    else
+        std::printf("%s: wrote %s\n", session.Note().c_str(), out.c_str());
     return 0;
 }
 

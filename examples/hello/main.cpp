@@ -1,7 +1,7 @@
 // hello: a first program with the Morvane controls. A form with a skinned button that drops
 // a menu, a progress bar that a timer moves, and a tree check list.
 //
-//   hello                     opens the window (needs a display)
+//   hello                     opens the window; renders hello.png when no display is named
 //   hello --screenshot F.png  renders the form headless after two seconds and writes its picture
 //   hello --help              says so
 
@@ -19,11 +19,8 @@
 #include "gui/widgets/StdCtrls.h"
 #include "package/MVPackage.h"
 #include "panels/ALProgressBar.h"
-#include "platform/headless/HeadlessScope.h"
+#include "platform/startup/StartupScope.h"
 #include "treechecklist/ModernTreeCheckList.h"
-#ifdef HELLO_HAS_SDL
-#include "platform/sdl/SdlBackend.h"
-#endif
 
 using namespace morvane;
 
@@ -31,7 +28,7 @@ namespace {
 
 const char* const kUsage =
     "usage: hello [--screenshot FILE.png]\n"
-    "  without options: opens the window\n"
+    "  without options: opens the window (writes hello.png when no display is named)\n"
     "  --screenshot FILE.png: renders the window headless and writes its picture\n";
 
 // The form, made in code: every control is owned by the form and goes with it.
@@ -84,33 +81,27 @@ TForm* MakeHelloForm() {
     return Form;
 }
 
-int RunHeadless(const std::string& Screenshot) {
+// Opens the window when a display is named, else renders the form headless into Screenshot
+// (hello.png when none was asked for) after two seconds on the virtual clock.
+int Run(const std::string& Screenshot) {
     const TPackageScope Package;  // the units start before the first control is made
-    const THeadlessScope Session;
-    TForm* Form = MakeHelloForm();
-    Form->Show();
-    Session.Headless().AdvanceTime(2000);  // the timer fires 50 times on the virtual clock
-    Application().ProcessMessages();
-    THeadlessWindow* Window = Session.Headless().WindowOf(*Form);
-    if (!Window) throw EInvalidOperation("the form has no window");
-    Window->SavePNG(Screenshot);
-    std::printf("wrote %s\n", Screenshot.c_str());
-    return 0;
-}
-
-int RunWindow() {
-#ifdef HELLO_HAS_SDL
-    if (!SdlDisplayAvailable()) throw EInvalidOperation("no display (use --screenshot FILE.png)");
-    const TPackageScope Package;
-    const TBackendScope Session(CreateSdlBackend());
+    const TStartupScope Session(Screenshot.empty() ? TStartWish::Window : TStartWish::Headless);
     TForm* Form = MakeHelloForm();
     Application().SetMainForm(Form);
     Form->Show();
-    Application().Run();
+    if (Session.Windowed()) {
+        Application().Run();
+        return 0;
+    }
+    Session.Headless()->AdvanceTime(2000);  // the timer fires 50 times
+    Application().ProcessMessages();
+    THeadlessWindow* Window = Session.Headless()->WindowOf(*Form);
+    if (!Window) throw EInvalidOperation("the form has no window");
+    const std::string File = Screenshot.empty() ? "hello.png" : Screenshot;
+    Window->SavePNG(File);
+    if (Screenshot.empty()) std::printf("%s: ", Session.Note().c_str());
+    std::printf("wrote %s\n", File.c_str());
     return 0;
-#else
-    throw EInvalidOperation("built without SDL (use --screenshot FILE.png)");
-#endif
 }
 
 }  // namespace
@@ -122,8 +113,8 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (argc == 3 && First == "--screenshot") return RunHeadless(argv[2]);
-        if (argc == 1) return RunWindow();
+        if (argc == 3 && First == "--screenshot") return Run(argv[2]);
+        if (argc == 1) return Run("");
         std::fprintf(stderr, "hello: unknown arguments (try --help)\n");
         return 2;
     } catch (const std::exception& E) {

@@ -1,6 +1,7 @@
 # Fails when a source file under SRC includes from a layer above its own (see the design page):
 # foundation knows no control, the GUI library no unit of the package, a room of the GUI library
-# only the rooms below it, and nothing in the package knows a backend.
+# only the rooms below it, nothing in the package knows a backend, and of the backends only the
+# start-up helper (platform/startup) knows the others.
 cmake_minimum_required(VERSION 3.20)
 
 set(_gui_rooms kernel styles menus widgets itemviews streaming)
@@ -30,7 +31,9 @@ function(allowed folder out)
     set(_gui ${_gui_rooms})
     list(TRANSFORM _gui PREPEND "gui/")
     set(_ok ${_base} ${_gui})
-    if(folder MATCHES "^platform/")
+    if(folder STREQUAL "platform/startup")
+      list(APPEND _ok platform/startup platform/headless platform/sdl)
+    elseif(folder MATCHES "^platform/")
       list(APPEND _ok ${folder})
     elseif(folder STREQUAL "foundation")
       list(APPEND _ok foundation)

@@ -28,3 +28,23 @@ if(GALLERY)
     message(FATAL_ERROR "gallery on a display that cannot be opened: exit ${rc}\n${out}\n${err}")
   endif()
 endif()
+
+# morvane-form show needs a window: without a display named it says so and exits 1, and on a
+# named display that cannot be opened (with SDL built in) it names the display.
+foreach(display "" ":4711")
+  if(display AND NOT GALLERY)
+    continue()  # built without SDL: no display can be named
+  elseif(display)
+    set(env DISPLAY=${display})
+    set(expected "DISPLAY=${display}")
+  else()
+    set(env --unset=DISPLAY)
+    set(expected "no display is named")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} --unset=WAYLAND_DISPLAY
+      --unset=SDL_VIDEODRIVER "${FORM}" show "${FORM_FILE}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "${expected}")
+    message(FATAL_ERROR "morvane-form show with DISPLAY=${display}: exit ${rc}\n${out}\n${err}")
+  endif()
+endforeach()

@@ -11,7 +11,7 @@
 #include "gui/kernel/Forms.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/FormStream.h"
-#include "platform/headless/HeadlessScope.h"
+#include "platform/startup/StartupScope.h"
 
 namespace morvane {
 
@@ -22,6 +22,7 @@ const char* const kUsage =
     "       morvane-form check FILE\n"
     "       morvane-form render FILE OUT.png\n"
     "       morvane-form run FILE --script SCRIPT\n"
+    "       morvane-form show FILE\n"
     "       morvane-form --help | --version\n";
 
 const char* const kHelp =
@@ -30,6 +31,7 @@ const char* const kHelp =
     "  check FILE                 reads FILE and reports its first error\n"
     "  render FILE OUT.png        renders the form of FILE into OUT.png\n"
     "  run FILE --script SCRIPT   shows the form of FILE and runs the steps of SCRIPT\n"
+    "  show FILE                  opens the form of FILE in a window until it is closed\n"
     "  --help                     shows this text\n"
     "  --version                  shows the version\n";
 
@@ -42,7 +44,7 @@ class THeadlessSession {
             FPolicy = Application().ExceptionPolicy();
             Application().SetExceptionPolicy(TExceptionPolicy::Rethrow);
         } else {
-            FOwn.emplace(TExceptionPolicy::Rethrow);
+            FOwn.emplace(TStartWish::Headless, TExceptionPolicy::Rethrow);
         }
         FBackend = dynamic_cast<THeadlessBackend*>(&Backend());
     }
@@ -56,7 +58,7 @@ class THeadlessSession {
     THeadlessBackend* Headless() const { return FBackend; }
 
   private:
-    std::optional<THeadlessScope> FOwn;
+    std::optional<TStartupScope> FOwn;
     THeadlessBackend* FBackend = nullptr;
     TExceptionPolicy FPolicy = TExceptionPolicy::Report;
 };
@@ -149,6 +151,17 @@ int Run(const std::string& FileName, const std::string& ScriptName, std::ostream
     return kToolOk;
 }
 
+// The form live on the display; a display that is named but fails, or none named, is an error.
+int Show(const std::string& FileName) {
+    const TStartupScope Session;
+    if (!Session.Windowed()) throw EInvalidOperation("show needs a display: " + Session.Note());
+    const auto Root = LoadForm(FileName);
+    TForm& Form = AsForm(*Root, FileName);
+    Application().SetMainForm(&Form);
+    Application().Run();
+    return kToolOk;
+}
+
 int Dispatch(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
     const std::string Command = Args.empty() ? std::string() : Args[0];
     if (Command == "--help" && Args.size() == 1) {
@@ -164,6 +177,7 @@ int Dispatch(const std::vector<std::string>& Args, std::ostream& Out, std::ostre
     if (Command == "render" && Args.size() == 3) return Render(Args[1], Args[2], Out);
     if (Command == "run" && Args.size() == 4 && Args[2] == "--script")
         return Run(Args[1], Args[3], Out);
+    if (Command == "show" && Args.size() == 2) return Show(Args[1]);
     Err << kUsage;
     return kToolUsage;
 }

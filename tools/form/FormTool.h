@@ -1,10 +1,12 @@
 #pragma once
-// morvane-form: checks, renders and scripts form files on the headless backend.
+// morvane-form: checks, renders and scripts form files on the headless backend, and shows them
+// in a window.
 //
 //   morvane-form palette                        the registered classes, page by page
 //   morvane-form check FILE                     reads the form; prints the error with its place
 //   morvane-form render FILE OUT.png            shows the form headless and writes its picture
 //   morvane-form run FILE --script SCRIPT       shows the form and plays the script (FormScript.h)
+//   morvane-form show FILE                      opens the form on the display until it is closed
 //
 // The program registers the classes it knows before it calls RunFormTool; tests register their
 // own and call it in-process. docs/form-files.md describes the files and the script language.

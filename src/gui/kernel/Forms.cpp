@@ -434,7 +434,12 @@ void TForm::NativeBoundsChanged(const TRect& screenBounds) {
     FApplyingNativeBounds = true;
     const TLiveToken Alive = LiveToken();
     SetBoundsRect(screenBounds);
-    if (Alive.Alive()) FApplyingNativeBounds = false;
+    if (!Alive.Alive()) return;
+    FApplyingNativeBounds = false;
+    // A size the constraints refuse: the window takes the size the form kept, so that the two
+    // never disagree (the back buffer is the form's size).
+    if (FNative && BoundsRect() != screenBounds && FWindowState == wsNormal)
+        FNative->SetBounds(BoundsRect());
 }
 
 void TForm::NativeShowStateChanged(TNativeShowState state) {

@@ -60,7 +60,9 @@ std::string NoDisplayAdvice() {
                "Xvfb, or use the headless backend)";
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return Format(" (DISPLAY=%s, WAYLAND_DISPLAY=%s)", x11 ? x11 : "", wayland ? wayland : "");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return Format(" (DISPLAY=%s, WAYLAND_DISPLAY=%s%s%s)", x11 ? x11 : "", wayland ? wayland : "",
+                  driver && *driver ? ", SDL_VIDEODRIVER=" : "", driver && *driver ? driver : "");
 }
 
 TRect ToRect(const SDL_Rect& r) {
@@ -236,22 +238,14 @@ bool SdlDisplayAvailable() {
     return real;
 }
 
-std::string SdlNamedDisplayProblem() {
-    if (sdl::gLiveBackend) return {};
+std::string SdlDisplayNotNamed() {
     const char* forced = std::getenv("SDL_VIDEODRIVER");
-    if (forced && *forced && !sdl::IsRealVideoDriver(forced)) return {};
-    if (!sdl::HasDisplayVariable()) return {};
-    sdl::SetLibraryHints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::string Reason = SDL_GetError();
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-        return "the display cannot be opened: " + Reason + sdl::NoDisplayAdvice();
+    if (forced && *forced) {
+        if (sdl::IsRealVideoDriver(forced)) return {};
+        return Format("SDL_VIDEODRIVER=%s asks for no display", forced);
     }
-    const bool real = sdl::IsRealVideoDriver(SDL_GetCurrentVideoDriver());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    return real ? std::string()
-                : "no real video driver opened the display" + sdl::NoDisplayAdvice();
+    if (sdl::HasDisplayVariable()) return {};
+    return "no display is named (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset)";
 }
 
 }  // namespace morvane

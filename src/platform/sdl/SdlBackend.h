@@ -1,10 +1,7 @@
 #pragma once
-// The SDL2 backend: real windows, real input and real time. A program picks it at start-up:
-//
-//     if (SdlDisplayAvailable()) {
-//         const TBackendScope Session(CreateSdlBackend());
-//         ...
-//     }
+// The SDL2 backend: real windows, real input and real time. Programs pick it at start-up with
+// TStartupScope (platform/startup/StartupScope.h), which falls back to the headless backend
+// when no display is named.
 //
 // Nothing here touches SDL before CreateSdlBackend or SdlDisplayAvailable is called, so linking
 // this library into a program that never uses it (or a test suite without a display) costs
@@ -28,9 +25,9 @@ MORVANE_API std::unique_ptr<IBackend> CreateSdlBackend();
 // drivers do not count: a program that finds no display renders headless instead.
 MORVANE_API bool SdlDisplayAvailable();
 
-// Why the display the environment names (DISPLAY or WAYLAND_DISPLAY, with no dummy video driver
-// forced) cannot be opened; empty when it can, or when no display is named. A program that was
-// asked for a window reports this instead of falling back to the headless backend.
-MORVANE_API std::string SdlNamedDisplayProblem();
+// Why the environment names no display for SDL to open: SDL_VIDEODRIVER asks for its dummy or
+// offscreen driver, or none of DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER is set. Empty when
+// a display is named; whether it opens, CreateSdlBackend tells.
+MORVANE_API std::string SdlDisplayNotNamed();
 
 }  // namespace morvane

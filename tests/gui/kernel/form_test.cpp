@@ -136,6 +136,21 @@ TEST_F(FormTest, TheBackBufferFollowsTheFormAndTheCaptionIsTheTitle) {
     EXPECT_EQ(f->Width(), 200);
 }
 
+// A window the user makes smaller than the form's constraints allow takes the least size back,
+// so that the window and the form's back buffer stay the same size.
+TEST_F(FormTest, AWindowResizedBelowTheConstraintsTakesTheLeastSize) {
+    TForm* f = NewForm(Rect(0, 0, 300, 200));
+    f->Constraints().SetMinWidth(250);
+    f->Constraints().SetMinHeight(150);
+    f->Show();
+    PumpIdle();
+    Headless().QueueBoundsChange(WindowOf(*f), Rect(10, 10, 110, 60));
+    PumpIdle();
+    EXPECT_EQ(f->BoundsRect(), Rect(10, 10, 260, 160));
+    EXPECT_EQ(WindowOf(*f).Bounds(), f->BoundsRect());
+    EXPECT_EQ(FormPixels(*f)->Width(), 250);
+}
+
 // A form's pixels live in its back buffer: no size beyond the image limits, also not through
 // its constraints; a refused constraint leaves the form as it was.
 TEST_F(FormTest, NoSizeBeyondTheImageLimitsAndARefusedMinimumIsNotKept) {

@@ -74,6 +74,9 @@ class MORVANE_API INativeWindow {
     // report the position they actually have through NativeBoundsChanged.
     virtual void SetBounds(const TRect& screenBounds) = 0;
     virtual TRect Bounds() const = 0;
+    // The least size the user may give the window (0 for either: no least size), so that the
+    // window manager stops a resize there instead of the form snapping back after it.
+    virtual void SetMinimumSize(int width, int height) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool Visible() const = 0;

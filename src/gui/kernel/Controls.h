@@ -454,7 +454,7 @@ class MORVANE_API TControl : public TComponent {
     virtual bool CheckNewSize(int& NewWidth, int& NewHeight);
     virtual void Resize();
     virtual void ChangeScale(int M, int D);
-    void ConstraintsChanged();
+    virtual void ConstraintsChanged();
     // Records the distances that anchoring keeps (after a deliberate move or resize).
     void UpdateAnchorRules();
 

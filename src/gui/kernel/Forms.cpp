@@ -101,9 +101,15 @@ void TForm::CreateWnd() {
     FNative = Backend().CreateNativeWindow(TNativeWindowKind::Form, *this);
     FNative->SetTitle(GetText());
     FNative->SetBounds(BoundsRect());
+    FNative->SetMinimumSize(Constraints().MinWidth(), Constraints().MinHeight());
     FBackBuffer.SetSize(Width(), Height());
     DamageAll();
     TWinControl::CreateWnd();
+}
+
+void TForm::ConstraintsChanged() {
+    TWinControl::ConstraintsChanged();
+    if (FNative) FNative->SetMinimumSize(Constraints().MinWidth(), Constraints().MinHeight());
 }
 
 void TForm::DestroyWnd() {

@@ -160,6 +160,7 @@ class MORVANE_API TForm : public TWinControl, public INativeWindowHost {
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
+    void ConstraintsChanged() override;  // the window manager learns the least size too
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void PaintWindow(HDC DC) override;
     virtual void DoShow();

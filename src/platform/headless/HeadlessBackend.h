@@ -53,6 +53,7 @@ class MORVANE_API THeadlessWindow final : public INativeWindow {
     void SetTitle(const std::string& title) override { FTitle = title; }
     void SetBounds(const TRect& screenBounds) override { FBounds = screenBounds; }
     TRect Bounds() const override { return FBounds; }
+    void SetMinimumSize(int width, int height) override { FMinimumSize = {width, height}; }
     void Show() override;
     void Hide() override { FVisible = false; }
     bool Visible() const override { return FVisible; }
@@ -70,6 +71,7 @@ class MORVANE_API THeadlessWindow final : public INativeWindow {
     TNativeWindowKind Kind() const { return FKind; }
     INativeWindowHost& Host() const { return FHost; }
     const std::string& Title() const { return FTitle; }
+    TSize MinimumSize() const { return FMinimumSize; }
     bool Enabled() const { return FEnabled; }
     bool Focused() const { return FDesktop->focused == this; }
     bool MouseCaptured() const { return FDesktop->captured == this; }
@@ -85,6 +87,7 @@ class MORVANE_API THeadlessWindow final : public INativeWindow {
     INativeWindowHost& FHost;
     std::shared_ptr<THeadlessDesktop> FDesktop;
     std::string FTitle;
+    TSize FMinimumSize{};
     TRect FBounds;
     bool FVisible = false;
     bool FEnabled = true;

@@ -144,6 +144,11 @@ void TSdlWindow::SetBounds(const TRect& screenBounds) {
     ApplyBounds(screenBounds);
 }
 
+void TSdlWindow::SetMinimumSize(int width, int height) {
+    // SDL takes only sizes of at least one pixel; one pixel is no limit.
+    if (FWindow) SDL_SetWindowMinimumSize(FWindow.get(), std::max(1, width), std::max(1, height));
+}
+
 void TSdlWindow::ApplyBounds(const TRect& bounds) {
     // Before its first showing a window has no frame yet; the window manager frames it when it
     // is shown and then puts the frame, not the window, where the window was meant to be.

@@ -22,6 +22,7 @@ class TSdlWindow final : public INativeWindow {
     void SetTitle(const std::string& title) override;
     void SetBounds(const TRect& screenBounds) override;
     TRect Bounds() const override;
+    void SetMinimumSize(int width, int height) override;
     void Show() override;
     void Hide() override;
     bool Visible() const override { return FVisible; }

@@ -149,6 +149,10 @@ TEST_F(FormTest, AWindowResizedBelowTheConstraintsTakesTheLeastSize) {
     EXPECT_EQ(f->BoundsRect(), Rect(10, 10, 260, 160));
     EXPECT_EQ(WindowOf(*f).Bounds(), f->BoundsRect());
     EXPECT_EQ(FormPixels(*f)->Width(), 250);
+    // The window manager is told the least size as well, also when it changes later.
+    EXPECT_EQ(WindowOf(*f).MinimumSize(), (TSize{250, 150}));
+    f->Constraints().SetMinHeight(170);
+    EXPECT_EQ(WindowOf(*f).MinimumSize(), (TSize{250, 170}));
 }
 
 // A form's pixels live in its back buffer: no size beyond the image limits, also not through

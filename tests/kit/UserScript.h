@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "buttons/MVButton.h"
 #include "gui/kernel/Application.h"
@@ -102,15 +103,40 @@ class TUserScript {
         while (More()) Step();
     }
 
-    // Plays Data, then brings the form back to where every script starts.
-    void Play(const std::uint8_t* Data, std::size_t Size) {
+    // Plays Data, then brings the form back to where every script starts; answers State as
+    // the script left it.
+    std::string Play(const std::uint8_t* Data, std::size_t Size) {
         FData = Data;
         FSize = Size;
         FPos = 0;
         Run();
+        std::string Left = State();
         FData = nullptr;
         FSize = FPos = 0;
         Reset();
+        return Left;
+    }
+
+    // What a script changes, in short: each button's presence and states, the edit's text,
+    // the tree's rows and selection, the focused control and the virtual clock's phase.
+    std::string State() const {
+        std::string S;
+        for (const TMVButton* B : FSlots->Buttons)
+            S += !B ? "-"
+                    : std::string(B->Down() ? "D" : "u") + (B->Enabled() ? "e" : "x") +
+                          (B->Visible() ? "v" : "h") + (B->Flat() ? "f" : "s") +
+                          std::to_string(B->Width());
+        S += "|" + FEdit->Text() + "|" + std::to_string(FTree->Sections().Count());
+        int SectionIndex = -1, ItemIndex = -1, SubPos = -1;
+        FTree->GetCurrentSelectionPos(SectionIndex, ItemIndex, SubPos);
+        S += ":" + std::to_string(SectionIndex) + "," + std::to_string(ItemIndex) + "," +
+             std::to_string(SubPos);
+        const TWinControl* Focus = FForm->ActiveControl();
+        S += "|" + std::string(Focus == FEdit   ? "edit"
+                               : Focus == FTree ? "tree"
+                               : Focus          ? "button"
+                                                : "none");
+        return S;
     }
 
     // What no script may break: at most one button of a group is latched down.
@@ -143,6 +169,7 @@ class TUserScript {
     // What a script may change beyond repair: the buttons and the tree, made anew.
     // Painted once, so that every script starts at a painted form.
     void Populate() {
+        FInput->MoveToScreen({-100, -100});  // off the form, for a new session and a kept one
         if (!FTree) {
             FTree = new TScriptTree(FForm);
             FTree->SetBounds(4, 74, 150, 70);
@@ -162,7 +189,6 @@ class TUserScript {
                                : Button == mbRight ? VK_RBUTTON
                                                    : VK_MBUTTON))
                 FInput->Release(Button);
-        FInput->MoveToScreen({-100, -100});
         FDeleteOnExit = FDeleteOnPress = false;
         for (std::size_t I = 0; I < kScriptButtons; ++I) Delete(I);
         if (FTree->Touched) {

@@ -4,7 +4,8 @@
 #   ./dev.sh test            build and run the test suite
 #   ./dev.sh asan            build with AddressSanitizer + UndefinedBehaviorSanitizer and run it
 #   ./dev.sh bench           build and run the benchmarks
-#   ./dev.sh fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60)
+#   ./dev.sh fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (60);
+#                            FUZZ_JOBS=N runs N of them at once (1 to 4, default 1)
 #   ./dev.sh golden [PAGE]   write the golden screenshots (tests/golden) anew, or one page's
 #   ./dev.sh deps            install the Debian packages the build, tests and gallery need
 set -euo pipefail
@@ -66,23 +67,49 @@ case "${1:-}" in
     cmake --build build-bench -j "$JOBS"
     for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done ;;
   fuzz)
+    # FUZZ_JOBS targets at once (1: one after the other; at most 4 on a shared machine).
     deps
     seconds=${2:-60}
+    fuzz_jobs=${FUZZ_JOBS:-1}
+    [ "$fuzz_jobs" -ge 1 ] && [ "$fuzz_jobs" -le 4 ] || { echo "FUZZ_JOBS is 1 to 4"; exit 2; }
     CC=clang CXX=clang++ configure build-fuzz -DMORVANE_FUZZ=ON -DMORVANE_TESTS=OFF
     cmake --build build-fuzz -j "$JOBS"
+    fuzz_one() {  # fuzz_one TARGET: runs it, prints its counts; fails when it found a fault
+      local f=$1 name kind rc=0 seeds=() dict=()
+      name=${f##*/fuzz_}; kind=${name%%_*}  # fuzz_form_reader uses corpus/form, form.dict
+      [ -d "fuzz/corpus/$kind" ] && seeds=("fuzz/corpus/$kind")
+      [ -f "fuzz/$kind.dict" ] && dict=("-dict=fuzz/$kind.dict")
+      mkdir -p "out/fuzz/$name"  # new inputs; the committed seeds stay as they are
+      "$f" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="out/fuzz/$name-" "out/fuzz/$name" "${seeds[@]}" \
+        >"out/fuzz/$name.log" 2>&1 || rc=$?
+      # One write, so that targets running at once do not interleave their lines.
+      local report
+      report=$(echo "== fuzz_$name for ${seconds}s"
+        grep -E "^stat::number_of_executed_units|ERROR|SUMMARY" "out/fuzz/$name.log" || true
+        [ "$rc" -eq 0 ] || echo "fuzz_$name found a fault: out/fuzz/$name.log")
+      echo "$report"
+      [ "$rc" -eq 0 ]
+    }
+    failed=0 running=0
     for f in build-fuzz/fuzz/fuzz_*; do
       [ -x "$f" ] || continue
-      name=${f##*/fuzz_}; kind=${name%%_*}  # fuzz_form_reader uses corpus/form, form.dict
-      seeds=(); [ -d "fuzz/corpus/$kind" ] && seeds=("fuzz/corpus/$kind")
-      dict=(); [ -f "fuzz/$kind.dict" ] && dict=("-dict=fuzz/$kind.dict")
-      mkdir -p "out/fuzz/$name"  # new inputs; the committed seeds stay as they are
-      echo "== fuzz_$name for ${seconds}s"
-      rc=0
-      "$f" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-        "out/fuzz/$name" "${seeds[@]}" >"out/fuzz/$name.log" 2>&1 || rc=$?
-      grep -E "^stat::number_of_executed_units|ERROR|SUMMARY" "out/fuzz/$name.log" || true
-      [ "$rc" -eq 0 ] || { echo "fuzz_$name found a fault: out/fuzz/$name.log"; exit 1; }
-    done ;;
+      if [ "$fuzz_jobs" -eq 1 ]; then
+        fuzz_one "$f" || exit 1
+        continue
+      fi
+      fuzz_one "$f" &
+      running=$((running + 1))
+      if [ "$running" -ge "$fuzz_jobs" ]; then
+        wait -n || failed=1
+        running=$((running - 1))
+      fi
+    done
+    while [ "$running" -gt 0 ]; do
+      wait -n || failed=1
+      running=$((running - 1))
+    done
+    exit "$failed" ;;
   golden)
     deps
     configure build
@@ -104,5 +131,5 @@ case "${1:-}" in
     mkdir -p out
     cd out && exec ../build/apps/gallery/morvane-gallery ;;
   *)
-    sed -n '2,10p' "$0"; exit 2 ;;
+    sed -n '2,11p' "$0"; exit 2 ;;
 esac

@@ -1,10 +1,13 @@
 // Typing into a single-line edit: each character is inserted at the caret, the caret scrolled
-// into view and the edit painted, as a user typing a long line sees it.
+// into view and the edit painted, as a user typing a long line sees it. The lengths grow by
+// four each time; "per_char" is the time one character takes, which stays the same whatever
+// the length when a keystroke costs what it changes.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "core/Utf8.h"
 #include "gui/kernel/Application.h"
 #include "gui/kernel/Forms.h"
 #include "gui/kernel/Messages.h"
@@ -14,7 +17,9 @@
 namespace morvane {
 namespace {
 
-void BM_TypeIntoEdit(benchmark::State& state) {
+// Types Count characters: Latin letters, or with every fourth one an accented letter (two
+// bytes), so that characters and bytes no longer match.
+void TypeInto(benchmark::State& state, bool Accented) {
     SetBackend(std::make_unique<THeadlessBackend>());
     const int Count = int(state.range(0));
     for (auto _ : state) {
@@ -29,18 +34,40 @@ void BM_TypeIntoEdit(benchmark::State& state) {
         Application().ProcessMessages();
         state.ResumeTiming();
         for (int I = 0; I < Count; ++I) {
-            Edit->Perform(WM_CHAR, WPARAM('a' + I % 26), 0);
+            const char32_t C = Accented && I % 4 == 3 ? U'\u00e9' : char32_t('a' + I % 26);
+            Edit->Perform(WM_CHAR, WPARAM(C), 0);
             Application().ProcessMessages();
         }
-        benchmark::DoNotOptimize(Edit->Text().size());
         state.PauseTiming();
+        if (int(Utf8Length(Edit->Text())) != Count) state.SkipWithError("characters lost");
         delete Form;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * Count);
+    state.counters["per_char"] = benchmark::Counter(
+        double(Count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     ResetBackend();
 }
-BENCHMARK(BM_TypeIntoEdit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+void BM_TypeIntoEdit(benchmark::State& state) {
+    TypeInto(state, false);
+}
+void BM_TypeAccentedIntoEdit(benchmark::State& state) {
+    TypeInto(state, true);
+}
+
+BENCHMARK(BM_TypeIntoEdit)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeAccentedIntoEdit)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

@@ -1,6 +1,8 @@
 // A user at a form of skinned buttons and a tree check list, on arbitrary input
 // (tests/kit/UserScript.h): whatever the script does, nothing may crash, leak, read freed
-// memory, overflow or throw, and a group keeps at most one button down.
+// memory, overflow or throw, and a group keeps at most one button down. The package, the
+// backend and the form are made once; between inputs the script puts the form back as every
+// script finds it (TUserScript::Play).
 //   build-fuzz/fuzz/fuzz_input -max_len=512 /tmp/input-corpus
 
 #include <cstdio>
@@ -10,10 +12,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     using namespace morvane;
-    static const TPackageScope Package;
-    TUserScript Script(Data, Size);
-    Script.Run();
-    if (!Script.GroupsHold()) {
+    // The script (its form and backend) ends before the statics it uses, then the package.
+    static TPackageScope* Package = new TPackageScope;
+    static TUserScript* Script = new TUserScript;
+    static const int Registered = std::atexit([] {
+        delete Script;
+        delete Package;
+    });
+    (void)Registered;
+    Script->Play(Data, Size);
+    if (!Script->GroupsHold()) {
         std::fprintf(stderr, "more than one button of the group is down\n");
         std::abort();
     }

@@ -120,8 +120,9 @@ class MORVANE_API TFocusButton : public TButton {
 // TMVButton: a windowless push button whose face is the nine-slice skin of its state, or, when
 // Flat (or when its skin set is incomplete, for good), a transparent face with a thin edge while
 // hot or pressed. Content: an optional PNG glyph, the caption and, with a drop-down menu, a small
-// arrow, centred as one row. Every paint composes the face off-screen over the parent's
-// background and copies it in one step.
+// arrow, centred as one row. Every paint composes the part of the button it covers (the
+// bounds of its clip, so never more than the form shows of a button far larger than its form)
+// off-screen over the parent's background and copies it in one step.
 class MORVANE_API TMVButton : public TGraphicControl {
   public:
     explicit TMVButton(TComponent* AOwner);
@@ -182,6 +183,8 @@ class MORVANE_API TMVButton : public TGraphicControl {
     TButtonState State() const { return FState; }
     bool MouseInControl() const { return FMouseInControl; }
     const TBitmap32& Glyph() const { return *FGlyph; }
+    // The size of the off-screen image the last paint composed.
+    TSize ComposedSize() const { return FComposedSize; }
 
     // Moves R (keeping its size) to the centre of Bounds along the chosen axes.
     static void CenterRect(TRect& R, const TRect& Bounds, bool Horizontal, bool Vertical);
@@ -249,6 +252,7 @@ class MORVANE_API TMVButton : public TGraphicControl {
     bool FDefault = false;
     std::unique_ptr<TTimer> FDropdownTmr;
     std::unique_ptr<TTimer> FHoverTmr;
+    TSize FComposedSize;
 };
 
 // The unit for the package: its start-up creates the list and resets the "web" record, its

@@ -63,10 +63,25 @@ void TMVButton::Paint() {
         FState = FDown && FGroupIndex != 0 ? bsExclusive : bsUp;
     }
 
+    // Only the part this paint covers is composed: B holds Shown of the button, so everything
+    // is drawn shifted by its top-left. An even shift keeps the focus rectangle's dots, which
+    // fall on pixels by their coordinates, where a whole composition puts them.
+    TRect Shown = IntersectRect(Canvas().ClipRect(), Rect(0, 0, W, H));
+    if (Shown.IsEmpty()) Shown = Rect(0, 0, 0, 0);
+    if ((Shown.Left + Shown.Top) & 1) {
+        if (Shown.Left > 0)
+            --Shown.Left;
+        else
+            --Shown.Top;
+    }
+    const int OX = Shown.Left, OY = Shown.Top;
+    auto Moved = [&](const TRect& R) { return OffsetRect(R, -OX, -OY); };
+    FComposedSize = {Shown.Width(), Shown.Height()};
+
     // The parent's background as the control's canvas shows it now, kept for the fade.
     TBitmap32 B;
-    B.SetSize(W, H);
-    B.Canvas().CopyRect(Rect(0, 0, W, H), Canvas(), Rect(0, 0, W, H));
+    B.SetSize(Shown.Width(), Shown.Height());
+    B.Canvas().CopyRect(B.BoundsRect(), Canvas(), Shown);
     B.Canvas().Font().Assign(Font());
     TBitmap32 B0;
     B0.Assign(B);
@@ -82,12 +97,12 @@ void TMVButton::Paint() {
 
     TRect P;
     if (!FFlat) {
-        DrawButtonFace(Skin, Visual, B);
+        DrawButtonFace(Skin, Visual, B, Moved(Rect(0, 0, W, H)));
         P = Rect(2, 2, W - 2, H - 2);
     } else {
         if (Pressed || (FMouseInControl && FState != bsDisabled) ||
             ComponentState().Contains(csDesigning)) {
-            TRect R = Rect(0, 0, W, H);
+            TRect R = Moved(Rect(0, 0, W, H));
             B.Canvas().DrawEdge(R, Pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
         }
         P = Rect(1, 1, W - 1, H - 1);
@@ -95,7 +110,7 @@ void TMVButton::Paint() {
     if (Enabled() && FFocused) {
         B.Canvas().Font().SetColor(clWhite);
         B.Canvas().Brush().SetColor(clBlack);
-        B.Canvas().DrawFocusRect(Inflated(P, -1));
+        B.Canvas().DrawFocusRect(Moved(Inflated(P, -1)));
         B.Canvas().Font().Assign(Font());
     }
     B.Canvas().SetBkMode(TRANSPARENT);
@@ -130,18 +145,20 @@ void TMVButton::Paint() {
     const std::string Text = FShowAccelChar && Enabled() ? Caption : RemoveAccelChar(Caption);
     const bool SkinnedDisabled = !FFlat && Visual == btstDis;
     FGlyph->SetMasterAlpha(SkinnedDisabled ? 128 : 256);
-    FGlyph->DrawTo(B, GlyphBox.Left, GlyphBox.Top);
+    FGlyph->DrawTo(B, GlyphBox.Left - OX, GlyphBox.Top - OY);
     if (SkinnedDisabled) B.Canvas().Font().SetColor(DisabledCaptionColor);
-    B.Canvas().DrawText(Text, CaptionBox, DT_SINGLELINE);
+    TRect CaptionAt = Moved(CaptionBox);
+    B.Canvas().DrawText(Text, CaptionAt, DT_SINGLELINE);
     if (FDropdownMenu)
-        DrawDropdownArrow(B, ArrowBox.Left + 4, ArrowBox.Top, Color32(B.Canvas().Font().Color()));
+        DrawDropdownArrow(B, ArrowBox.Left + 4 - OX, ArrowBox.Top - OY,
+                          Color32(B.Canvas().Font().Color()));
     if (SkinnedDisabled) B.Canvas().Font().Assign(Font());
     if (!Enabled()) {
         B0.SetDrawMode(dmBlend);
         B0.SetMasterAlpha(128);
         B0.DrawTo(B, 0, 0);
     }
-    B.DrawTo(Canvas(), 0, 0);
+    B.DrawTo(Canvas(), OX, OY);
     FHoverTmr->SetEnabled(FMouseInControl);
 }
 

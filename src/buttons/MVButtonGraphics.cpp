@@ -149,6 +149,17 @@ void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBi
     Face->DrawTo(Target, 0, 0);
 }
 
+void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target,
+                    const TRect& Face) {
+    if (Face == Target.BoundsRect()) {
+        DrawButtonFace(Graphics, State, Target);
+        return;
+    }
+    for (int Slice = 0; Slice < ButtonSliceCount; ++Slice)
+        if (!Graphics.Piece(TMVButtonSlice(Slice), State)) return;
+    DrawNineSlice(Target, Face, FacePieces(Graphics, State));
+}
+
 void StartUpButtonGraphics() {
     GraphicsList = std::make_unique<TMVSkinList>();
     WebGraphics().Reset();

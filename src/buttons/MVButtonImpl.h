@@ -13,6 +13,10 @@ namespace morvane {
 // record's pieces are freed, so a record's pieces change only through InitializeButtonGraphics
 // and FreeAllButtonGraphics.
 void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target);
+// The same face placed at Face in Target's coordinates (a part of a larger face that Target
+// holds); not kept.
+void DrawButtonFace(const TMVButtonGraphics& Graphics, TMVButtonState State, TBitmap32& Target,
+                    const TRect& Face);
 
 // The unit's start-up body: creates ButtonGraphicsList and resets the "web" record (no file is
 // read). Its shutdown body: frees every loaded set, then the list, and the "web" record's name.

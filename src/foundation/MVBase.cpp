@@ -85,12 +85,44 @@ void TMVWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
+TRect TMVWinControl::VisiblePart() const {
+    const TPoint Origin = ClientToScreen({0, 0});
+    TRect Seen = Bounds(Origin.X, Origin.Y, std::max(Width(), 0), std::max(Height(), 0));
+    for (const TWinControl* P = Parent(); P; P = P->Parent()) {
+        const TPoint At = P->ClientToScreen({0, 0});
+        Seen = IntersectRect(Seen, OffsetRect(P->ClientRect(), At.X, At.Y));
+    }
+    if (Seen.IsEmpty()) return Rect(0, 0, 0, 0);
+    return OffsetRect(Seen, -Origin.X, -Origin.Y);
+}
+
+TRect TMVWinControl::WantedImageRect() const {
+    const TRect Whole = Rect(0, 0, std::max(Width(), 0), std::max(Height(), 0));
+    return PaintsVisiblePartOnly() && Parent() ? VisiblePart() : Whole;
+}
+
+TRect TMVWinControl::FullImageRect() const {
+    return OffsetRect(Rect(0, 0, std::max(Width(), 0), std::max(Height(), 0)), -FImageRect.Left,
+                      -FImageRect.Top);
+}
+
+TPoint TMVWinControl::DrawOrigin() const {
+    return {std::max(FImageRect.Left - FBorderWidthH, 0),
+            std::max(FImageRect.Top - FBorderWidthV, 0)};
+}
+
 void TMVWinControl::PrepareBitmap() {
+    FImageRect = WantedImageRect();
     const int W = std::max(Width(), 0), H = std::max(Height(), 0);
-    const int InnerW = std::max(W - 2 * FBorderWidthH, 0),
-              InnerH = std::max(H - 2 * FBorderWidthV, 0);
+    const TRect Inner =
+        IntersectRect(Rect(FBorderWidthH, FBorderWidthV, std::max(W - FBorderWidthH, FBorderWidthH),
+                           std::max(H - FBorderWidthV, FBorderWidthV)),
+                      FImageRect);
+    const int FullW = FImageRect.Width(), FullH = FImageRect.Height();
+    const int InnerW = std::max(Inner.Width(), 0), InnerH = std::max(Inner.Height(), 0);
     // Resizing clears a bitmap, so only a size that changed is set.
-    if (FFullBitmap->Width() != W || FFullBitmap->Height() != H) FFullBitmap->SetSize(W, H);
+    if (FFullBitmap->Width() != FullW || FFullBitmap->Height() != FullH)
+        FFullBitmap->SetSize(FullW, FullH);
     if (FBitmap->Width() != InnerW || FBitmap->Height() != InnerH) FBitmap->SetSize(InnerW, InnerH);
     FBitmapValid = false;
 }
@@ -117,9 +149,9 @@ void TMVWinControl::DrawBorder() {
     SetBorderWidths(BorderWidthOf(FBorderStyle), BorderWidthOf(FBorderStyle));
     TBitmap32& Full = *FFullBitmap;
     if (FBorderStyle == mbsSingle) {
-        Full.FrameRectS(Full.BoundsRect(), Color32(clBtnShadow));
+        Full.FrameRectS(FullImageRect(), Color32(clBtnShadow));
     } else if (FBorderStyle == mbsDouble) {
-        TRect R = Full.BoundsRect();
+        TRect R = FullImageRect();
         Full.Canvas().DrawEdge(R, EDGE_SUNKEN, BF_RECT);
     }
 }
@@ -131,7 +163,9 @@ void TMVWinControl::Draw() {}
 // --- Showing ----------------------------------------------------------------------------------
 
 void TMVWinControl::Paint() {
-    if (!FBitmapValid || FFullBitmap->Width() != Width() || FFullBitmap->Height() != Height())
+    const TRect Wanted = WantedImageRect();
+    if (!FBitmapValid || Wanted != FImageRect || FFullBitmap->Width() != Wanted.Width() ||
+        FFullBitmap->Height() != Wanted.Height())
         DrawBitmap();
     ShowImage();
 }
@@ -141,18 +175,21 @@ void TMVWinControl::Paint() {
 void TMVWinControl::ShowImage() {
     TCanvas& Window = Canvas();
     TCanvas& Full = FFullBitmap->Canvas();
+    // The drawing bitmap's place in the full one, and the full one's in the control.
+    const int X = std::max(FBorderWidthH - FImageRect.Left, 0),
+              Y = std::max(FBorderWidthV - FImageRect.Top, 0);
     if (!Window.HandleAllocated()) {
         // No window to show on: the full-size bitmap still receives the whole image.
-        FBitmap->DrawTo(Full, FBorderWidthH, FBorderWidthV);
+        FBitmap->DrawTo(Full, X, Y);
         return;
     }
     const TPoint Origin = Window.Origin();
     for (const TRect& Part : Window.ClipRegion().Rects()) {
-        Full.SetClipRect(OffsetRect(Part, -Origin.X, -Origin.Y));
-        FBitmap->DrawTo(Full, FBorderWidthH, FBorderWidthV);
+        Full.SetClipRect(OffsetRect(Part, -Origin.X - FImageRect.Left, -Origin.Y - FImageRect.Top));
+        FBitmap->DrawTo(Full, X, Y);
     }
     Full.SetClipRect(FFullBitmap->BoundsRect());
-    FFullBitmap->DrawTo(Canvas(), 0, 0);
+    FFullBitmap->DrawTo(Canvas(), FImageRect.Left, FImageRect.Top);
 }
 
 // --- Messages ---------------------------------------------------------------------------------

@@ -28,6 +28,13 @@
 // system colours change. Never in its constructor, where an override cannot run yet; a derived
 // control whose colours must be ready at once calls it from its own constructor.
 //
+// The part held: a control whose PaintsVisiblePartOnly answers true keeps in its bitmaps only the
+// part of itself that can be seen (ImageRect: the control clipped by the client area of each of
+// its parents), so that a control far larger than its form renders and keeps what the form
+// shows; its Draw and DrawBorder draw shifted (FullImageRect, DrawOrigin). Moving such a control
+// or its parents makes the image stale. Every other control, and one seen whole, holds all of
+// itself, as described above.
+//
 // Child controls are aligned inside the border. Mouse positions, the control's canvas and its
 // ClientRect are those of the whole control, border included; the drawing bitmap sits at
 // (BorderWidthH, BorderWidthV) in them.
@@ -84,12 +91,22 @@ class MORVANE_API TMVWinControl : public TCustomControl {
     bool BitmapValid() const { return FBitmapValid; }
     void InvalidateBitmap() { FBitmapValid = false; }
 
-    // The drawing bitmap: the control's size less the border on each side.
+    // The drawing bitmap: the control's size less the border on each side (of the part held).
     TBitmap32& Bitmap() { return *FBitmap; }
     const TBitmap32& Bitmap() const { return *FBitmap; }
-    // The full-size bitmap that carries the border.
+    // The full-size bitmap that carries the border (the part held).
     TBitmap32& FullBitmap() { return *FFullBitmap; }
     const TBitmap32& FullBitmap() const { return *FFullBitmap; }
+
+    // The part of the control (in its coordinates) the bitmaps hold, as last prepared.
+    TRect ImageRect() const { return FImageRect; }
+    // The whole control's rectangle in FullBitmap's coordinates.
+    TRect FullImageRect() const;
+    // Where the drawing bitmap's pixel (0, 0) lies in the whole interior's coordinates.
+    TPoint DrawOrigin() const;
+    // The part of the control that can be seen: its rectangle clipped by the client area of
+    // each of its parents (empty when none can be seen).
+    TRect VisiblePart() const;
 
     void DrawBitmap();
     // Fills the drawing bitmap with BackColor.
@@ -112,6 +129,9 @@ class MORVANE_API TMVWinControl : public TCustomControl {
     virtual void MixColors();
     // Paints the drawing bitmap; the base adds nothing to the cleared background.
     virtual void Draw();
+    // Whether Draw and DrawBorder draw shifted by DrawOrigin and FullImageRect, so that only the
+    // part that can be seen need be held; false in the base.
+    virtual bool PaintsVisiblePartOnly() const { return false; }
 
     void Dispatch(TMessage& Message) override;
     void Loaded() override;
@@ -121,6 +141,8 @@ class MORVANE_API TMVWinControl : public TCustomControl {
     // Puts the part of the drawing bitmap the canvas's clip covers into the full-size bitmap and
     // copies that to the canvas.
     void ShowImage();
+    // The part to hold now: the visible part, or the whole control.
+    TRect WantedImageRect() const;
 
     std::unique_ptr<TBitmap32> FFullBitmap;
     std::unique_ptr<TBitmap32> FBitmap;
@@ -129,6 +151,7 @@ class MORVANE_API TMVWinControl : public TCustomControl {
     int FBorderWidthH = 0;
     int FBorderWidthV = 0;
     bool FBitmapValid = false;
+    TRect FImageRect;
 };
 
 }  // namespace morvane

@@ -82,6 +82,11 @@ class MORVANE_API TIconListBox : public TCustomListBox {
     int FIconGap = 5;
     int FTextGap = 10;
     int FLastWidth = 0;
+    // The row width before FLastWidth, and the rows and the control's size when the rows were
+    // measured for FLastWidth: a width that comes back with neither changed is a flip.
+    int FWidthBefore = 0;
+    int FCountAtWidth = 0;
+    TSize FSizeAtWidth;
     // What OnChangeSelection last reported; empty until the first report.
     std::optional<int> FLastSelection;
     bool FIconsRight = true;

@@ -148,11 +148,22 @@ void TIconListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
 
 // Runs inside painting: the new heights invalidate what moved, which the paint loop paints in
 // a further round, rather than a nested repaint over the rows being painted.
+//
+// Rows whose heights show and hide the scroll bar in turn (a text too narrow for its first
+// character measures no height, so the narrower rows fit without the bar and the wider ones do
+// not) flip the width back and forth: measuring again at every flip would repaint for ever. A
+// width that comes back to the one before, with the rows and the control's size unchanged,
+// keeps the heights.
 bool TIconListBox::CheckWidth(int Width) {
     if (Width == FLastWidth) return true;
     const bool First = FLastWidth == 0;
+    const TSize Size{this->Width(), Height()};
+    const bool Flip = Width == FWidthBefore && Count() == FCountAtWidth && Size == FSizeAtWidth;
+    FWidthBefore = FLastWidth;
     FLastWidth = Width;
-    if (First) return true;
+    FCountAtWidth = Count();
+    FSizeAtWidth = Size;
+    if (First || Flip) return true;
     const TLiveToken Alive = LiveToken();
     for (int I = 0; I < Count(); ++I) {
         Perform(LB_SETITEMHEIGHT, WPARAM(I), LPARAM(CalcItemHeight(I)));

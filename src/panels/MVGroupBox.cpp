@@ -166,7 +166,7 @@ void TMVGroupBox::DrawBorder() {
         default:
             break;
     }
-    Full.FrameRectS(0, 0, Full.Width(), Full.Height(), Frame);
+    Full.FrameRectS(FullImageRect(), Frame);
 }
 
 TPackageUnit MVGroupBoxUnit() {

@@ -71,6 +71,9 @@ class MORVANE_API TMVGroupBox : public TMVWinControl {
     void Loaded() override;
     void WndProc(TMessage& Message) override;
     void DrawBorder() override;
+    // Its Draw adds nothing and its frame follows FullImageRect: a box far larger than its form
+    // holds only what can be seen.
+    bool PaintsVisiblePartOnly() const override { return true; }
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
   private:

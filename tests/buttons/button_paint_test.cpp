@@ -329,5 +329,38 @@ TEST_F(ButtonPaintTest, LayoutAndMarginAreStoredButChangeNoPixel) {
     EXPECT_TRUE(SamePixels(Before, Crop(*Shot())));
 }
 
+// A paint composes only the part of the button it covers: a button far larger than its form
+// composes what the form shows, and a partial repaint of a focused button with a caption
+// and an arrow (at an odd place, so the focus rectangle's dots are tested) shows the
+// very pixels a whole paint shows.
+TEST_F(ButtonPaintTest, APaintComposesOnlyThePartOfTheButtonItCovers) {
+    Button->SetCaption("Button caption");
+    Button->SetDropdownMenu(new TPopupMenu(Form));
+    auto* Other = new TButton(Form);
+    Other->SetParent(Form);
+    Other->SetBounds(10, 80, 60, 25);
+    Shot();
+    Other->SetFocus();
+    Input().PressKey(VK_TAB);
+    auto Whole = Shot();
+    ASSERT_TRUE(Button->ShowsFocus());
+    EXPECT_EQ(Button->ComposedSize(), (TSize{100, 30}));
+
+    Form->InvalidateClientRect(Rect(47, 23, 90, 47), false);
+    auto Part = Shot();
+    EXPECT_LE(Button->ComposedSize().cx * Button->ComposedSize().cy, 44 * 24);
+    EXPECT_TRUE(SamePixels(Crop(*Whole), Crop(*Part)));
+
+    Form->SetBounds(0, 0, 400, 300);
+    Button->SetBounds(-7800, -1850, 16000, 4000);
+    auto Huge = Shot();
+    const TSize Client{Form->ClientWidth(), Form->ClientHeight()};
+    EXPECT_GT(Button->ComposedSize().cx, 0);
+    EXPECT_LE(Button->ComposedSize().cx, Client.cx + 1);
+    EXPECT_LE(Button->ComposedSize().cy, Client.cy + 1);
+    // The caption, centred in the button, is in view.
+    EXPECT_NE(Count(*Huge, Rect(150, 130, 250, 170), Color32(clBlack)), 0);
+}
+
 }  // namespace
 }  // namespace morvane

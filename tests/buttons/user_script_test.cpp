@@ -25,5 +25,30 @@ TEST(UserScripts, SeededScriptsLeaveEveryGroupWithAtMostOneButtonDown) {
     }
 }
 
+// A form kept for many scripts starts each as a new one would: a script played after others
+// leaves the state it leaves on a form of its own.
+TEST(UserScripts, AKeptFormStartsEveryScriptAsANewFormDoes) {
+    TPackageScope Package;
+    // Scripts in pairs: one played before, and one whose result counts. (One backend at a
+    // time: the scripts on forms of their own go first.)
+    std::vector<std::vector<std::uint8_t>> Before, Counted;
+    std::vector<std::string> Fresh;
+    for (unsigned Seed = 1; Seed <= 60; ++Seed) {
+        std::mt19937 Random(Seed);
+        Before.emplace_back(200);
+        Counted.emplace_back(200);
+        for (std::uint8_t& B : Before.back()) B = std::uint8_t(Random());
+        for (std::uint8_t& B : Counted.back()) B = std::uint8_t(Random());
+        TUserScript Own(Counted.back().data(), Counted.back().size());
+        Own.Run();
+        Fresh.push_back(Own.State());
+    }
+    TUserScript Kept;
+    for (std::size_t I = 0; I < Fresh.size(); ++I) {
+        Kept.Play(Before[I].data(), Before[I].size());
+        EXPECT_EQ(Kept.Play(Counted[I].data(), Counted[I].size()), Fresh[I]) << "seed " << I + 1;
+    }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -7,11 +7,17 @@
 // act while a menu is open. The package must be loaded (a TPackageScope); the script brings its
 // own headless backend. Used by the fuzz target fuzz/fuzz_input.cpp and by a test that plays
 // seeded scripts.
+//
+// A script object plays one script (TUserScript(Data, Size), Run) or many (TUserScript(), Play
+// for each): between two, the pointer is let go and taken off the form, the clock moves past
+// any double click, and the buttons, the tree and the edit's text are made anew, so each script
+// starts from the same form while the backend, the form, the menus and the edit stay.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "buttons/MVButton.h"
 #include "gui/kernel/Application.h"
@@ -51,8 +57,28 @@ class TScriptSlots : public TComponent {
     }
 };
 
+// The tree notes whether anything but painting reached it since it was built: one untouched
+// by a script is still as built, and stays for the next.
+class TScriptTree : public TModernTreeCheckList {
+  public:
+    using TModernTreeCheckList::TModernTreeCheckList;
+    bool Touched = false;
+
+  protected:
+    // Painting, and the buttons' group broadcast, which only buttons answer.
+    static bool Ignored(unsigned Msg) {
+        return Msg == WM_PAINT || Msg == WM_ERASEBKGND || Msg == WM_NCPAINT ||
+               Msg == CM_BUTTONPRESSED;
+    }
+    void WndProc(TMessage& Message) override {
+        if (!Ignored(Message.Msg)) Touched = true;
+        TModernTreeCheckList::WndProc(Message);
+    }
+};
+
 class TUserScript {
   public:
+    TUserScript() : TUserScript(nullptr, 0) {}
     TUserScript(const std::uint8_t* Data, std::size_t Size)
         : FData(Data), FSize(Size), FBackend(&FSession.Headless()) {
         FInput = std::make_unique<TInputDriver>(*FBackend);
@@ -75,6 +101,42 @@ class TUserScript {
 
     void Run() {
         while (More()) Step();
+    }
+
+    // Plays Data, then brings the form back to where every script starts; answers State as
+    // the script left it.
+    std::string Play(const std::uint8_t* Data, std::size_t Size) {
+        FData = Data;
+        FSize = Size;
+        FPos = 0;
+        Run();
+        std::string Left = State();
+        FData = nullptr;
+        FSize = FPos = 0;
+        Reset();
+        return Left;
+    }
+
+    // What a script changes, in short: each button's presence and states, the edit's text,
+    // the tree's rows and selection, the focused control and the virtual clock's phase.
+    std::string State() const {
+        std::string S;
+        for (const TMVButton* B : FSlots->Buttons)
+            S += !B ? "-"
+                    : std::string(B->Down() ? "D" : "u") + (B->Enabled() ? "e" : "x") +
+                          (B->Visible() ? "v" : "h") + (B->Flat() ? "f" : "s") +
+                          std::to_string(B->Width());
+        S += "|" + FEdit->Text() + "|" + std::to_string(FTree->Sections().Count());
+        int SectionIndex = -1, ItemIndex = -1, SubPos = -1;
+        FTree->GetCurrentSelectionPos(SectionIndex, ItemIndex, SubPos);
+        S += ":" + std::to_string(SectionIndex) + "," + std::to_string(ItemIndex) + "," +
+             std::to_string(SubPos);
+        const TWinControl* Focus = FForm->ActiveControl();
+        S += "|" + std::string(Focus == FEdit   ? "edit"
+                               : Focus == FTree ? "tree"
+                               : Focus          ? "button"
+                                                : "none");
+        return S;
     }
 
     // What no script may break: at most one button of a group is latched down.
@@ -100,13 +162,43 @@ class TUserScript {
         FEdit->OnExit = [this](TObject*) {
             if (FDeleteOnExit) Delete(0);
         };
-        FTree = new TModernTreeCheckList(FForm);
-        FTree->SetParent(FForm);
-        FTree->SetBounds(4, 74, 150, 70);
-        BuildSampleTree(*FTree);
-        for (std::size_t I = 0; I < kScriptButtons; ++I) Create(I);
         FForm->Show();
+        Populate();
+    }
+
+    // What a script may change beyond repair: the buttons and the tree, made anew.
+    // Painted once, so that every script starts at a painted form.
+    void Populate() {
+        FInput->MoveToScreen({-100, -100});  // off the form, for a new session and a kept one
+        if (!FTree) {
+            FTree = new TScriptTree(FForm);
+            FTree->SetBounds(4, 74, 150, 70);
+            BuildSampleTree(*FTree);  // before it is shown, so that building paints nothing
+            FTree->SetParent(FForm);
+            FTree->Touched = false;
+        }
+        for (std::size_t I = 0; I < kScriptButtons; ++I) Create(I);
+        FEdit->SetFocus();
         Application().ProcessMessages();
+    }
+
+    void Reset() {
+        CloseMenus();
+        for (TMouseButton Button : {mbLeft, mbRight, mbMiddle})
+            if (FInput->IsHeld(Button == mbLeft    ? VK_LBUTTON
+                               : Button == mbRight ? VK_RBUTTON
+                                                   : VK_MBUTTON))
+                FInput->Release(Button);
+        FDeleteOnExit = FDeleteOnPress = false;
+        for (std::size_t I = 0; I < kScriptButtons; ++I) Delete(I);
+        if (FTree->Touched) {
+            delete FTree;
+            FTree = nullptr;
+        }
+        FEdit->SetText("");
+        // Past the double-click time, so that the next script's first press is a press.
+        FBackend->AdvanceTime(1000);
+        Populate();
     }
 
     TPopupMenu* NewMenu(const char* Caption) {
@@ -187,6 +279,7 @@ class TUserScript {
 
     // One change to the tree's model, at places picked by Where; none repaints by itself.
     void ChangeTree(std::uint8_t What, std::uint8_t Where) {
+        FTree->Touched = true;
         auto& Sections = FTree->Sections();
         if (Sections.Count() == 0) {
             BuildSampleTree(*FTree);
@@ -305,6 +398,7 @@ class TUserScript {
                 break;
             case 15: {
                 const std::uint8_t H = Next();
+                FTree->Touched = true;
                 if (H & 1) FTree->SetFocus();
                 FTree->SetBounds(4, 74, 150, H % 80);
                 break;
@@ -325,7 +419,7 @@ class TUserScript {
     TPopupMenu* FMenu = nullptr;
     TPopupMenu* FContext = nullptr;
     TEdit* FEdit = nullptr;
-    TModernTreeCheckList* FTree = nullptr;
+    TScriptTree* FTree = nullptr;
     bool FDeleteOnExit = false;
     bool FDeleteOnPress = false;
 };

@@ -220,5 +220,36 @@ TEST_F(IconListTest, TheUnitPutsTheClassOnTheMorvanePage) {
     EXPECT_FALSE(IconListBoxUnit().Startup);
 }
 
+// Rows whose heights show and hide the scroll bar in turn (a text too narrow for its first
+// character beside the bar measures no height) flip the row width back and forth; the list
+// still comes to rest (it repainted for ever). The rows are the fuzzer's.
+TEST_F(IconListTest, RowsWhoseHeightsShowAndHideTheScrollBarComeToRest) {
+    auto* Own = new TForm(&Application());
+    Own->SetBounds(0, 0, 230, 140);
+    auto* Icons = new TIconListBox(Own);
+    Icons->SetParent(Own);
+    Icons->SetImageList(Images);
+    Own->Show();
+    PumpIdle();
+    Icons->SetBounds(120, 0, 60, 58);
+    Icons->Items().Add("1" + SepChar + "Text that w#raps in a narrow" + SepChar +
+                       "h\x0b\xbdHigh\xa0<2\x07"
+                       "1" +
+                       SepChar +
+                       "Tex/ that wraps in a narrow\xc2\x0c\x0c\x0c\x0c"
+                       "a rrowrow ro");
+    Icons->Items().Add("\xc2");
+    auto Settle = [&] {
+        for (int Round = 0; Round < 8 && Own->HasPendingPaint(); ++Round) Own->PaintPending();
+        return !Own->HasPendingPaint();
+    };
+    EXPECT_TRUE(Settle());
+    Icons->SetTopIndex(1);
+    Icons->SetItemIndex(1);
+    Icons->SetBounds(120, 0, 67, 58);
+    EXPECT_TRUE(Settle());
+    delete Own;
+}
+
 }  // namespace
 }  // namespace morvane

@@ -190,5 +190,26 @@ TEST_F(GroupBoxTest, LoadsFromAFormWithItsFolderBarHidden) {
     EXPECT_EQ(Box2->FolderBar()->CaptionLeft(), "Caption");
 }
 
+// A box far larger than its form holds and renders only the part the form shows, framed where
+// its edges are in view; moved, it renders the part now in view.
+TEST_F(GroupBoxTest, AHugeBoxHoldsOnlyThePartItsFormShows) {
+    const TRect Client = F->ClientRect();
+    const TColor Border = ColorMixer().GetColor_App_Box_Border();
+    auto& Box = Make<TMVGroupBox>(Bounds(20, 30, 16000, 4000));
+    PumpIdle();
+    EXPECT_EQ(Box.ImageRect(), Rect(0, 0, Client.Width() - 20, Client.Height() - 30));
+    EXPECT_EQ(Box.FullBitmap().Width(), Client.Width() - 20);
+    EXPECT_EQ(Box.FullBitmap().Height(), Client.Height() - 30);
+    for (const TPoint P : {TPoint{0, 0}, TPoint{0, 100}, TPoint{100, 0}})
+        EXPECT_EQ(PixelAt(Box, P), Rgb(Border));
+    EXPECT_EQ(PixelAt(Box, {100, 100}), Rgb(clBtnFace));
+
+    Box.SetLeft(-7800);
+    PumpIdle();
+    EXPECT_EQ(Box.ImageRect(), Rect(7800, 0, 7800 + Client.Width(), Client.Height() - 30));
+    EXPECT_EQ(PixelAt(Box, {7805, 0}), Rgb(Border));
+    EXPECT_EQ(PixelAt(Box, {7800, 100}), Rgb(clBtnFace));  // the left edge is out of view
+}
+
 }  // namespace
 }  // namespace morvane

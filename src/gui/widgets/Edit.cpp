@@ -70,6 +70,7 @@ void TCustomEdit::SetMaxLength(int Value) {
 void TCustomEdit::SetPasswordChar(char32_t Value) {
     if (FPasswordChar == Value) return;
     FPasswordChar = Value;
+    FCharEnds.clear();
     ScrollCaretIntoView();
     Invalidate();
 }
@@ -98,8 +99,32 @@ bool TCustomEdit::CanAutoSize(int&, int& NewHeight) {
 
 // --- The selection ----------------------------------------------------------------------------
 
-int TCustomEdit::TextLength() const {
-    return static_cast<int>(Utf8Length(Text()));
+// Typing moves through the text a character at a time, so the search starts from the last
+// character found (or from the start, whichever is nearer); text of single-byte characters
+// needs none.
+std::size_t TCustomEdit::ByteOf(int Index) const {
+    Index = std::clamp(Index, 0, FLength);
+    if (std::size_t(FLength) == FValue.size()) return std::size_t(Index);
+    if (!FValid) return Utf8Offset(FValue, std::size_t(Index));
+    int At = FHintIndex;
+    std::size_t Pos = FHintByte;
+    if (Index < At - Index) {
+        At = 0;
+        Pos = 0;
+    }
+    for (; At < Index; ++At) Utf8Next(FValue, Pos);
+    for (; At > Index; --At) Pos = Utf8Prev(FValue, Pos);
+    FHintIndex = At;
+    FHintByte = Pos;
+    return Pos;
+}
+
+void TCustomEdit::Recount() {
+    FLength = static_cast<int>(Utf8Length(FValue));
+    FValid = Utf8IsValid(FValue);
+    FHintIndex = 0;
+    FHintByte = 0;
+    FCharEnds.clear();
 }
 
 int TCustomEdit::SelStart() const {
@@ -111,7 +136,8 @@ int TCustomEdit::SelLength() const {
 }
 
 std::string TCustomEdit::SelText() const {
-    return Utf8Copy(Text(), std::size_t(SelStart()), std::size_t(SelLength()));
+    const std::size_t From = ByteOf(SelStart());
+    return FValue.substr(From, ByteOf(SelStart() + SelLength()) - From);
 }
 
 void TCustomEdit::Select(int Anchor, int Caret) {
@@ -149,13 +175,30 @@ void TCustomEdit::SelectAll() {
 
 // --- Changing the text ------------------------------------------------------------------------
 
-void TCustomEdit::ApplyText(const std::string& NewText, int Caret) {
+void TCustomEdit::Splice(int Start, int Count, const std::string& Insert, int Caret) {
+    const std::size_t From = ByteOf(Start), To = ByteOf(Start + Count);
     FAnchor = FCaret = Caret;
-    const TLiveToken Alive = LiveToken();
-    FApplying = true;
-    SetText(NewText);
-    if (!Alive.Alive()) return;
-    FApplying = false;
+    // Replacing characters with the same ones changes nothing and reports nothing.
+    if (FValue.compare(From, To - From, Insert) != 0) {
+        const int OldLength = FLength;
+        const bool Stepwise = FValid && Utf8IsValid(Insert);
+        FValue.replace(From, To - From, Insert);
+        if (Stepwise) {
+            const int Inserted = static_cast<int>(Utf8Length(Insert));
+            FLength += Inserted - Count;
+            FHintIndex = Start;
+            FHintByte = From;
+            UpdateCharEnds(Start, Count, Inserted, OldLength, From);
+        } else {
+            // Ill-formed bytes may join with their neighbours into other characters.
+            Recount();
+        }
+        const TLiveToken Alive = LiveToken();
+        FApplying = true;
+        Perform(CM_TEXTCHANGED);
+        if (!Alive.Alive()) return;
+        FApplying = false;
+    }
     // The selection an OnChange handler left stands (limited to the text it left).
     Select(FAnchor, FCaret);
     ScrollCaretIntoView();
@@ -163,19 +206,19 @@ void TCustomEdit::ApplyText(const std::string& NewText, int Caret) {
     Invalidate();
 }
 
+// Undo brings back the text and the selection as they were: it records the replaced characters,
+// not the whole text, so that a keystroke costs what it changes.
 void TCustomEdit::ReplaceSelection(const std::string& Insert) {
-    const std::string Old = Text();
-    const int Start = SelStart();
-    const std::size_t From = Utf8Offset(Old, std::size_t(Start));
-    const std::size_t To = Utf8Offset(Old, std::size_t(Start + SelLength()));
-    // Undo brings back the text and the selection as they were.
-    FUndoText = Old;
+    const int Start = SelStart(), Count = SelLength();
+    const std::size_t From = ByteOf(Start);
+    FUndoText = FValue.substr(From, ByteOf(Start + Count) - From);
+    FUndoStart = Start;
+    FUndoLength = static_cast<int>(Utf8Length(Insert));
     FUndoCaret = FCaret;
     FUndoAnchor = FAnchor;
     FCanUndo = true;
     FModified = true;
-    ApplyText(Old.substr(0, From) + Insert + Old.substr(To),
-              Start + static_cast<int>(Utf8Length(Insert)));
+    Splice(Start, Count, Insert, Start + FUndoLength);
 }
 
 bool TCustomEdit::UserReplace(const std::string& Insert) {
@@ -198,18 +241,20 @@ bool TCustomEdit::UserReplace(const std::string& Insert) {
     return true;
 }
 
+// Undoing again redoes: the step undone becomes the undo step.
 void TCustomEdit::Undo() {
     if (!FCanUndo) return;
-    const std::string Redo = Text();
-    const int RedoCaret = FCaret, RedoAnchor = FAnchor;
+    const int Start = FUndoStart, Length = FUndoLength;
     const int Anchor = FUndoAnchor, Caret = FUndoCaret;
-    const std::string Restore = FUndoText;
-    FUndoText = Redo;
-    FUndoCaret = RedoCaret;
-    FUndoAnchor = RedoAnchor;
+    const std::string Restore = std::move(FUndoText);
+    const std::size_t From = ByteOf(Start);
+    FUndoText = FValue.substr(From, ByteOf(Start + Length) - From);
+    FUndoLength = static_cast<int>(Utf8Length(Restore));
+    FUndoCaret = FCaret;
+    FUndoAnchor = FAnchor;
     FModified = true;
     const TLiveToken Alive = LiveToken();
-    ApplyText(Restore, Caret);
+    Splice(Start, Length, Restore, Caret);
     if (Alive.Alive()) Select(Anchor, Caret);
 }
 
@@ -255,14 +300,14 @@ void TCustomEdit::Change() {
 // Words are runs of characters between blanks; a password is one word.
 int TCustomEdit::PrevWordStart(int Index) const {
     if (FPasswordChar) return 0;
-    const std::u32string C = CodePoints(Text());
+    const std::u32string C = CodePoints(FValue);
     while (Index > 0 && IsBlank(C[std::size_t(Index - 1)])) --Index;
     while (Index > 0 && !IsBlank(C[std::size_t(Index - 1)])) --Index;
     return Index;
 }
 
 int TCustomEdit::NextWordStart(int Index) const {
-    const std::u32string C = CodePoints(Text());
+    const std::u32string C = CodePoints(FValue);
     const int N = static_cast<int>(C.size());
     if (FPasswordChar) return N;
     while (Index < N && !IsBlank(C[std::size_t(Index)])) ++Index;
@@ -272,7 +317,7 @@ int TCustomEdit::NextWordStart(int Index) const {
 
 // The word (or the run of blanks) at a character, without what follows it.
 void TCustomEdit::SelectWordAt(int Index) {
-    const std::u32string C = CodePoints(Text());
+    const std::u32string C = CodePoints(FValue);
     const int N = static_cast<int>(C.size());
     if (N == 0) return;
     if (FPasswordChar) {
@@ -420,6 +465,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
             TStdControl::Dispatch(Message);
             if (!Alive.Alive()) return;
             FMeasure.SetFont(Font());
+            FCharEnds.clear();
             AdjustSize();
             ScrollCaretIntoView();
             return;

@@ -31,38 +31,66 @@ TRect TCustomEdit::TextRect() const {
     return InflateRect(ClientRect(), -Inset, -Inset);
 }
 
-std::string TCustomEdit::DisplayText() const {
-    if (!FPasswordChar) return Text();
+std::string TCustomEdit::DisplayPart(int From, int To) const {
+    From = std::clamp(From, 0, FLength);
+    To = std::clamp(To, From, FLength);
+    if (!FPasswordChar) {
+        const std::size_t Start = ByteOf(From);
+        return FValue.substr(Start, ByteOf(To) - Start);
+    }
     std::string Masked;
-    const std::size_t N = Utf8Length(Text());
-    for (std::size_t I = 0; I < N; ++I) Utf8Append(Masked, FPasswordChar);
+    for (int I = From; I < To; ++I) Utf8Append(Masked, FPasswordChar);
     return Masked;
 }
 
 const std::vector<int>& TCustomEdit::CharEnds() const {
-    const std::string S = DisplayText();
-    if (S == FMeasuredText && FCharEnds.size() == Utf8Length(S)) return FCharEnds;
-    // Widths add up character by character (with the pair before): what precedes the first
-    // changed character, less the one before it, keeps its ends.
-    const std::size_t Common = std::size_t(
-        std::mismatch(S.begin(),
-                      S.begin() + std::ptrdiff_t(std::min(S.size(), FMeasuredText.size())),
-                      FMeasuredText.begin())
-            .first -
-        S.begin());
-    std::size_t Keep = Utf8Length(std::string_view(S).substr(0, Common));
-    Keep = std::min(Keep > 0 ? Keep - 1 : 0, FCharEnds.size());
-    const std::size_t From = Utf8Offset(S, Keep);
-    const std::string_view Rest = std::string_view(S).substr(From);
-    std::vector<int> RestEnds(Utf8Length(Rest));
+    if (int(FCharEnds.size()) == FLength) return FCharEnds;
+    FCharEnds.assign(std::size_t(FLength), 0);
     TSize Size;
-    if (!RestEnds.empty())
-        GetTextExtentExPoint(&FMeasure, std::string(Rest), INT_MAX, nullptr, RestEnds.data(), Size);
-    const int Offset = Keep == 0 ? 0 : FCharEnds[Keep - 1];
-    FCharEnds.resize(Keep);
-    for (int End : RestEnds) FCharEnds.push_back(Offset + End);
-    FMeasuredText = S;
+    if (FLength > 0)
+        GetTextExtentExPoint(&FMeasure, DisplayPart(0, FLength), INT_MAX, nullptr, FCharEnds.data(),
+                             Size);
     return FCharEnds;
+}
+
+// Widths add up character by character, each with the pair before it: the characters before
+// Start keep their ends, the inserted ones and the one after them are measured (from the
+// character before, for the pair), and the rest move by the difference.
+void TCustomEdit::UpdateCharEnds(int Start, int Count, int Inserted, int OldLength,
+                                 std::size_t StartByte) {
+    std::vector<int>& Ends = FCharEnds;
+    if (int(Ends.size()) != OldLength) {
+        Ends.clear();  // not measured yet: CharEnds measures the whole text
+        return;
+    }
+    const int From = std::max(Start - 1, 0);
+    const int Upto = std::min(Start + Inserted + 1, FLength);  // new characters From … Upto
+    std::string Part;
+    if (FPasswordChar) {
+        Part = DisplayPart(From, Upto);
+    } else {
+        const std::size_t FromByte = From < Start ? Utf8Prev(FValue, StartByte) : StartByte;
+        std::size_t UptoByte = StartByte;
+        for (int I = Start; I < Upto; ++I) Utf8Next(FValue, UptoByte);
+        Part = FValue.substr(FromByte, UptoByte - FromByte);
+    }
+    std::vector<int> Measured(std::size_t(Upto - From), 0);
+    TSize Size;
+    if (!Measured.empty())
+        GetTextExtentExPoint(&FMeasure, Part, INT_MAX, nullptr, Measured.data(), Size);
+    // New ends for the characters Start … Upto.
+    std::vector<int> Middle;
+    Middle.reserve(std::size_t(Upto - Start));
+    const int Base = From < Start ? Ends[std::size_t(From)] - Measured[0] : 0;
+    for (int I = Start; I < Upto; ++I) Middle.push_back(Base + Measured[std::size_t(I - From)]);
+    // The old characters from TailOld on follow unchanged, shifted.
+    const int TailOld = Upto - Inserted + Count;
+    if (TailOld < OldLength && !Middle.empty()) {
+        const int Delta = Middle.back() - Ends[std::size_t(TailOld - 1)];
+        for (int I = TailOld; I < OldLength; ++I) Ends[std::size_t(I)] += Delta;
+    }
+    Ends.erase(Ends.begin() + Start, Ends.begin() + TailOld);
+    Ends.insert(Ends.begin() + Start, Middle.begin(), Middle.end());
 }
 
 int TCustomEdit::CharX(int Index) const {
@@ -157,6 +185,19 @@ void TCustomEdit::CreateWnd() {
 void TCustomEdit::DefaultHandler(TMessage& Message) {
     const TLiveToken Alive = LiveToken();
     switch (Message.Msg) {
+        // The text is the edit's own (CM_TEXTCHANGED follows from SetText).
+        case WM_SETTEXT:
+            FValue = Message.LParam ? reinterpret_cast<const char*>(Message.LParam) : "";
+            Recount();
+            Message.Result = 1;
+            return;
+        case WM_GETTEXT:
+            if (Message.LParam) *reinterpret_cast<std::string*>(Message.LParam) = FValue;
+            Message.Result = static_cast<LRESULT>(FValue.size());
+            return;
+        case WM_GETTEXTLENGTH:
+            Message.Result = static_cast<LRESULT>(FValue.size());
+            return;
         case WM_LBUTTONDOWN: {
             FMouseFocusing = true;
             if (!Focused() && CanFocus()) SetFocus();
@@ -264,7 +305,6 @@ void TCustomEdit::PaintText(TCanvas& C) {
     const TRect TR = TextRect();
     const TRegion Saved = C.ClipRegion();
     C.IntersectClipRect(TR);
-    const std::string Shown = DisplayText();
     const std::vector<int>& Ends = CharEnds();
     auto XOf = [&](int I) { return TR.Left - FScrollX + (I == 0 ? 0 : Ends[std::size_t(I - 1)]); };
     const int LineHeight = C.TextHeight("W");
@@ -282,9 +322,7 @@ void TCustomEdit::PaintText(TCanvas& C) {
     auto DrawPart = [&](int From, int To) {
         From = std::max(From, First);
         To = std::min(To, Last);
-        if (From < To)
-            C.TextOut(XOf(From), TR.Top,
-                      Utf8Copy(Shown, std::size_t(From), std::size_t(To - From)));
+        if (From < To) C.TextOut(XOf(From), TR.Top, DisplayPart(From, To));
     };
     DrawPart(0, Count);
     const bool ShowSelection = HasSelection() && Enabled() && (Focused() || !FHideSelection);

@@ -238,8 +238,13 @@ class MORVANE_API TCustomEdit : public TStdControl {
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
 
   private:
-    // Edit.cpp: the text and the selection.
-    int TextLength() const;
+    // Edit.cpp: the text and the selection. The edit keeps its text itself (WM_SETTEXT,
+    // WM_GETTEXT), so that typing changes it in place instead of copying the whole line.
+    int TextLength() const { return FLength; }
+    // The byte where character Index starts (Index limited to the text).
+    std::size_t ByteOf(int Index) const;
+    // Counts the characters anew after a change the edit cannot follow step by step.
+    void Recount();
     bool HasSelection() const { return FAnchor != FCaret; }
     void Select(int Anchor, int Caret);
     void MoveCaret(int Index, bool Extend);
@@ -247,7 +252,9 @@ class MORVANE_API TCustomEdit : public TStdControl {
     bool UserReplace(const std::string& Insert);
     // Replaces the selection with Insert, records the undo step and leaves the caret after it.
     void ReplaceSelection(const std::string& Insert);
-    void ApplyText(const std::string& NewText, int Caret);
+    // Replaces Count characters from Start with Insert, reports the change and leaves the
+    // caret at Caret.
+    void Splice(int Start, int Count, const std::string& Insert, int Caret);
     void DeleteBackward(bool Word);
     void DeleteForward(bool Word);
     int PrevWordStart(int Index) const;
@@ -258,10 +265,15 @@ class MORVANE_API TCustomEdit : public TStdControl {
     void Paste();
     void TextChanged();
     // EditView.cpp: display, scrolling, the caret and the mouse.
-    std::string DisplayText() const;
-    // The right end of each character of the displayed text, from the text's start; measured
-    // again only from where the text changed, so typing does not measure the whole line.
+    // The displayed characters From … To (the password character for each, when set).
+    std::string DisplayPart(int From, int To) const;
+    // The right end of each character of the displayed text, from the text's start, measured
+    // whole only after a change from outside; the edit's own changes measure the characters
+    // they touch and shift the rest (UpdateCharEnds).
     const std::vector<int>& CharEnds() const;
+    // After Count characters from Start were replaced by Inserted ones (the text's length
+    // before was OldLength); StartByte is where Start begins in the new text.
+    void UpdateCharEnds(int Start, int Count, int Inserted, int OldLength, std::size_t StartByte);
     int FrameWidth() const;
     void ScrollCaretIntoView();
     void RestartBlink();
@@ -278,17 +290,24 @@ class MORVANE_API TCustomEdit : public TStdControl {
     bool FModified = false;
     char32_t FPasswordChar = 0;
     bool FReadOnly = false;
+    std::string FValue;          // the text
+    int FLength = 0;             // its characters
+    bool FValid = true;          // whether it is well-formed UTF-8 (else changes are counted anew)
+    mutable int FHintIndex = 0;  // a character whose byte ByteOf knows, to start from
+    mutable std::size_t FHintByte = 0;
     int FAnchor = 0;
     int FCaret = 0;
     int FScrollX = 0;
-    mutable std::string FMeasuredText;  // what FCharEnds was measured for
     mutable std::vector<int> FCharEnds;
     bool FCaretOn = false;
     bool FMouseSelecting = false;
     bool FMouseFocusing = false;
     bool FApplying = false;  // the text is being changed by the edit itself
+    // Undo replaces FUndoLength characters from FUndoStart with FUndoText.
     bool FCanUndo = false;
     std::string FUndoText;
+    int FUndoStart = 0;
+    int FUndoLength = 0;
     int FUndoAnchor = 0;
     int FUndoCaret = 0;
     IEditBuddy* FBuddy = nullptr;

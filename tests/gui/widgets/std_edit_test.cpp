@@ -346,5 +346,48 @@ TEST_F(EditTest, TypedTextShowsAsTheSameTextSetAtOnce) {
     }
 }
 
+// Every character's place after the edit's own changes (typing in the middle, deleting,
+// replacing a selection, undo), after a new font and with a password character is where the
+// same text set at once puts it.
+TEST_F(EditTest, CharacterPlacesFollowEditsFontsAndPasswords) {
+    auto& Fresh = Make<TEdit>(Bounds(20, 60, 150, 21));
+    auto Places = [](const TEdit& Edit) {
+        std::vector<int> X;
+        for (int I = 0; I <= int(Utf8Length(Edit.Text())); ++I) X.push_back(Edit.CharX(I));
+        return X;
+    };
+    auto ExpectSamePlaces = [&](const char* Step) {
+        SCOPED_TRACE(Step);
+        Fresh.Font().Assign(E->Font());
+        Fresh.SetPasswordChar(E->PasswordChar());
+        Fresh.SetText("");
+        Fresh.SetText(E->Text());
+        EXPECT_EQ(Places(*E), Places(Fresh));
+    };
+    Start("", 0);
+    Input().TypeText("WAVE To AVATAR");
+    ExpectSamePlaces("typed");
+    E->SetSelStart(4);
+    Input().TypeText("\xC3\xA9V");
+    ExpectSamePlaces("typed in the middle");
+    Input().TypeText("\b\b");
+    E->SetSelStart(0);
+    Input().PressKey(VK_DELETE);
+    ExpectSamePlaces("deleted");
+    E->SetSelStart(2);
+    E->SetSelLength(5);
+    E->SetSelText("Ty");
+    ExpectSamePlaces("replaced a selection");
+    Input().PressKey('Z', {ssCtrl});
+    EXPECT_EQ(E->Text(), "AVE To AVATAR");
+    ExpectSamePlaces("undone");
+    const int Before = E->CharX(4);
+    E->Font().SetSize(20);
+    EXPECT_GT(E->CharX(4), Before);
+    ExpectSamePlaces("a larger font");
+    E->SetPasswordChar(U'*');
+    ExpectSamePlaces("a password");
+}
+
 }  // namespace
 }  // namespace morvane

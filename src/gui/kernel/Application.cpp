@@ -25,9 +25,11 @@ class TLoopLevel {
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {
-    // The backend slot must outlive the application at exit: forms freed here still close
-    // their native windows.
+    // The backend slot and the list of forms must outlive the application at exit (statics
+    // made first are destroyed last): forms freed here still close their native windows and
+    // leave the list.
     HasBackend();
+    Forms();
 }
 
 TApplication::~TApplication() {

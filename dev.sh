@@ -75,12 +75,17 @@ case "${1:-}" in
     CC=clang CXX=clang++ configure build-fuzz -DMORVANE_FUZZ=ON -DMORVANE_TESTS=OFF
     cmake --build build-fuzz -j "$JOBS"
     fuzz_one() {  # fuzz_one TARGET: runs it, prints its counts; fails when it found a fault
-      local f=$1 name kind rc=0 seeds=() dict=()
+      local f=$1 name kind rc=0 seeds=() opts=()
       name=${f##*/fuzz_}; kind=${name%%_*}  # fuzz_form_reader uses corpus/form, form.dict
       [ -d "fuzz/corpus/$kind" ] && seeds=("fuzz/corpus/$kind")
-      [ -f "fuzz/$kind.dict" ] && dict=("-dict=fuzz/$kind.dict")
+      [ -f "fuzz/$kind.dict" ] && opts=("-dict=fuzz/$kind.dict")
+      # Every input of the user script runs the GUI loop and lights tens of thousands of
+      # coverage features; the entropic schedule updates its rare-feature counts for each of
+      # them on every run (two fifths of the time at the default). The plain schedule still
+      # keeps every input that reaches new coverage, at twice the inputs a second.
+      [ "$name" = input ] && opts+=(-entropic=0)
       mkdir -p "out/fuzz/$name"  # new inputs; the committed seeds stay as they are
-      "$f" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+      "$f" "${opts[@]}" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="out/fuzz/$name-" "out/fuzz/$name" "${seeds[@]}" \
         >"out/fuzz/$name.log" 2>&1 || rc=$?
       # One write, so that targets running at once do not interleave their lines.

@@ -100,16 +100,19 @@ inline __m128i UnpremultiplyFour(__m256i s01, __m256i s23) {
     // Where the alpha is 0 the pixel is 0; the divisor there is kept from 0 only to stay finite.
     const __m256d scale = _mm256_div_pd(_mm256_set1_pd(255.0),
                                         _mm256_max_pd(_mm256_cvtepi32_pd(a), _mm256_set1_pd(1.0)));
-    const auto channels = [&](__m128i sum, int imm) {
-        __m256d v = _mm256_mul_pd(_mm256_cvtepi32_pd(sum), _mm256_permute4x64_pd(scale, imm));
+    // The permute's selector must be a constant, so each call site spreads its own alpha.
+    const auto channels = [](__m128i sum, __m256d pixelScale) {
+        __m256d v = _mm256_mul_pd(_mm256_cvtepi32_pd(sum), pixelScale);
         v = _mm256_add_pd(v, _mm256_set1_pd(0.5));
         v = _mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(255.0));
         return _mm256_cvttpd_epi32(v);
     };
-    const __m128i c01 = _mm_packs_epi32(channels(_mm256_castsi256_si128(s01), 0x00),
-                                        channels(_mm256_extracti128_si256(s01, 1), 0x55));
-    const __m128i c23 = _mm_packs_epi32(channels(_mm256_castsi256_si128(s23), 0xAA),
-                                        channels(_mm256_extracti128_si256(s23, 1), 0xFF));
+    const __m128i c01 = _mm_packs_epi32(
+        channels(_mm256_castsi256_si128(s01), _mm256_permute4x64_pd(scale, 0x00)),
+        channels(_mm256_extracti128_si256(s01, 1), _mm256_permute4x64_pd(scale, 0x55)));
+    const __m128i c23 = _mm_packs_epi32(
+        channels(_mm256_castsi256_si128(s23), _mm256_permute4x64_pd(scale, 0xAA)),
+        channels(_mm256_extracti128_si256(s23, 1), _mm256_permute4x64_pd(scale, 0xFF)));
     const __m128i rgb = _mm_and_si128(_mm_packus_epi16(c01, c23), _mm_set1_epi32(0x00FFFFFF));
     const __m128i pixels = _mm_or_si128(rgb, _mm_slli_epi32(alpha, 24));
     return _mm_andnot_si128(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()), pixels);

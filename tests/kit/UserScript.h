@@ -10,8 +10,9 @@
 //
 // A script object plays one script (TUserScript(Data, Size), Run) or many (TUserScript(), Play
 // for each): between two, the pointer is let go and taken off the form, the clock moves past
-// any double click, and the buttons, the tree and the edit's text are made anew, so each script
-// starts from the same form while the backend, the form, the menus and the edit stay.
+// any double click, the edit's text is cleared, and what the script reached of the buttons and
+// the tree is made anew, so each script starts from the same form while the backend, the form,
+// the menus, the edit and whatever the script left alone stay (and need no painting).
 
 #include <array>
 #include <cstddef>
@@ -38,38 +39,104 @@ constexpr int kScriptButtons = 5;
 // a second: three columns of buttons, the edit, and the tree below them.
 constexpr int kScriptWidth = 160, kScriptHeight = 150;
 
+// What leaves the script's buttons and tree as they were: painting, and the questions and news
+// the form sends every control, which neither acts on (a dialog key or character offered to all,
+// the focus having moved elsewhere, a hit test). An accelerator reaches a button's focus proxy,
+// whose click counts.
+inline bool Untouching(unsigned Msg) {
+    switch (Msg) {
+        case WM_PAINT:
+        case WM_ERASEBKGND:
+        case WM_NCPAINT:
+        case CM_DIALOGKEY:
+        case CM_DIALOGCHAR:
+        case CM_FOCUSCHANGED:
+        case CM_HITTEST:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A button notes whether anything that may change it reached it (itself, or its focus proxy's
+// entry, exit and click) since the form was put back: one left alone is still as made, and stays.
+class TScriptButton : public TMVButton {
+  public:
+    explicit TScriptButton(TComponent* AOwner) : TMVButton(AOwner) {
+        for (std::size_t I = 0; I < FProxyEvents.size(); ++I) {
+            TNotifyEvent& Event = ProxyEvent(I);
+            FProxyEvents[I] = Event;
+            Event = [this, I](TObject* Sender) {
+                Touched = true;
+                FProxyEvents[I](Sender);
+            };
+        }
+    }
+    // The proxy outlives this part of the button (the base's destructor lets it go, with focus
+    // moving on): its events go back to the base's own.
+    ~TScriptButton() override {
+        if (FocusButton())
+            for (std::size_t I = 0; I < FProxyEvents.size(); ++I) ProxyEvent(I) = FProxyEvents[I];
+    }
+    // Made, painted and untouched since: what a script finds.
+    void MarkPristine() {
+        Touched = false;
+        FMade = Looks();
+    }
+    // Also what may change without a message to the button: the accelerator's underline
+    // follows the form's keyboard cues, which reach the proxy only.
+    bool Pristine() const { return !Touched && Looks() == FMade; }
+    bool Touched = true;
+
+  protected:
+    void WndProc(TMessage& Message) override {
+        // The group's news of a press changes only what Looks compares.
+        if (!Untouching(Message.Msg) && Message.Msg != CM_BUTTONPRESSED) Touched = true;
+        TMVButton::WndProc(Message);
+    }
+
+  private:
+    TNotifyEvent& ProxyEvent(std::size_t I) const {
+        TFocusButton& Proxy = *FocusButton();
+        return I == 0 ? Proxy.OnEnter : I == 1 ? Proxy.OnExit : Proxy.OnClick;
+    }
+    std::array<int, 8> Looks() const {
+        return {Down(),          State(),      MouseInControl(), ShowsFocus(),
+                ShowAccelChar(), AllowAllUp(), Enabled(),        Visible()};
+    }
+    std::array<int, 8> FMade{};
+    std::array<TNotifyEvent, 3> FProxyEvents;  // entry, exit and click, as the base set them
+};
+
 // Clears a slot when the component in it is destroyed.
 class TScriptSlots : public TComponent {
   public:
     TScriptSlots() : TComponent(nullptr) {}
-    void Put(std::size_t I, TMVButton* Button) {
+    void Put(std::size_t I, TScriptButton* Button) {
         Buttons[I] = Button;
         if (Button) Button->FreeNotification(this);
     }
-    std::array<TMVButton*, kScriptButtons> Buttons{};
+    std::array<TScriptButton*, kScriptButtons> Buttons{};
 
   protected:
     void Notification(TComponent* AComponent, TOperation Operation) override {
         TComponent::Notification(AComponent, Operation);
         if (Operation != opRemove) return;
-        for (TMVButton*& B : Buttons)
+        for (TScriptButton*& B : Buttons)
             if (B == AComponent) B = nullptr;
     }
 };
 
-// The tree notes whether anything but painting reached it since it was built: one untouched
+// The tree notes whether anything that may change it reached it since it was built: one untouched
 // by a script is still as built, and stays for the next.
 class TScriptTree : public TModernTreeCheckList {
   public:
     using TModernTreeCheckList::TModernTreeCheckList;
-    bool Touched = false;
+    bool Touched = true;
 
   protected:
-    // Painting, and the buttons' group broadcast, which only buttons answer.
-    static bool Ignored(unsigned Msg) {
-        return Msg == WM_PAINT || Msg == WM_ERASEBKGND || Msg == WM_NCPAINT ||
-               Msg == CM_BUTTONPRESSED;
-    }
+    // Also the buttons' group news, which only buttons answer.
+    static bool Ignored(unsigned Msg) { return Untouching(Msg) || Msg == CM_BUTTONPRESSED; }
     void WndProc(TMessage& Message) override {
         if (!Ignored(Message.Msg)) Touched = true;
         TModernTreeCheckList::WndProc(Message);
@@ -180,6 +247,7 @@ class TUserScript {
         for (std::size_t I = 0; I < kScriptButtons; ++I) Create(I);
         FEdit->SetFocus();
         Application().ProcessMessages();
+        for (TScriptButton* B : FSlots->Buttons) B->MarkPristine();
     }
 
     void Reset() {
@@ -190,7 +258,14 @@ class TUserScript {
                                                    : VK_MBUTTON))
                 FInput->Release(Button);
         FDeleteOnExit = FDeleteOnPress = false;
-        for (std::size_t I = 0; I < kScriptButtons; ++I) Delete(I);
+        // The buttons from the first one reached on are made anew, and all of them with a new
+        // tree, so that the controls (and the focus proxies' tab order) keep their order.
+        std::size_t Kept = 0;
+        if (!FTree->Touched)
+            while (Kept < kScriptButtons && FSlots->Buttons[Kept] &&
+                   FSlots->Buttons[Kept]->Pristine())
+                ++Kept;
+        for (std::size_t I = Kept; I < kScriptButtons; ++I) Delete(I);
         if (FTree->Touched) {
             delete FTree;
             FTree = nullptr;
@@ -219,7 +294,7 @@ class TUserScript {
 
     void Create(std::size_t I) {
         if (FSlots->Buttons[I]) return;
-        auto* B = new TMVButton(FForm);
+        auto* B = new TScriptButton(FForm);
         B->SetParent(FForm);
         B->SetBounds(4 + int(I % 3) * 50, 4 + int(I / 3) * 24, 46, 20);
         B->SetCaption(I == 0 ? "&Save" : "B&utton");
@@ -365,8 +440,10 @@ class TUserScript {
                 break;
             case 8: {
                 const std::uint8_t Which = Next();
-                if (TMVButton* B = FSlots->Buttons[Which % kScriptButtons])
+                if (TScriptButton* B = FSlots->Buttons[Which % kScriptButtons]) {
+                    B->Touched = true;
                     Change(*B, Which / kScriptButtons);
+                }
                 break;
             }
             case 9:

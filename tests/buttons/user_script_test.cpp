@@ -30,12 +30,13 @@ TEST(UserScripts, SeededScriptsLeaveEveryGroupWithAtMostOneButtonDown) {
 TEST(UserScripts, AKeptFormStartsEveryScriptAsANewFormDoes) {
     TPackageScope Package;
     // Scripts in pairs: one played before, and one whose result counts. (One backend at a
-    // time: the scripts on forms of their own go first.)
+    // time: the scripts on forms of their own go first.) Most scripts played before are short,
+    // so that they reach only some of the controls and the rest is kept.
     std::vector<std::vector<std::uint8_t>> Before, Counted;
     std::vector<std::string> Fresh;
     for (unsigned Seed = 1; Seed <= 60; ++Seed) {
         std::mt19937 Random(Seed);
-        Before.emplace_back(200);
+        Before.emplace_back(Seed % 4 == 0 ? 200 : 1 + Seed % 13);
         Counted.emplace_back(200);
         for (std::uint8_t& B : Before.back()) B = std::uint8_t(Random());
         for (std::uint8_t& B : Counted.back()) B = std::uint8_t(Random());

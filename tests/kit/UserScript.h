@@ -203,6 +203,17 @@ class TUserScript {
                                : Focus == FTree ? "tree"
                                : Focus          ? "button"
                                                 : "none");
+        // The order of the form's controls and of tabbing, as far as the script's controls go.
+        S += "|";
+        for (int I = 0; I < FForm->ControlCount(); ++I) {
+            const TControl* C = FForm->Controls(I);
+            S += C == FEdit ? "e" : C == FTree ? "t" : "";
+            for (std::size_t B = 0; B < kScriptButtons; ++B)
+                if (C == FSlots->Buttons[B]) S += std::to_string(B);
+        }
+        S += ":" + std::to_string(FEdit->TabOrder()) + "," + std::to_string(FTree->TabOrder());
+        for (const TMVButton* B : FSlots->Buttons)
+            S += B ? "," + std::to_string(B->TabOrder()) : ",-";
         return S;
     }
 
@@ -242,11 +253,22 @@ class TUserScript {
             FTree->SetBounds(4, 74, 150, 70);
             BuildSampleTree(*FTree);  // before it is shown, so that building paints nothing
             FTree->SetParent(FForm);
+            if (FSlots->Buttons[0]) {
+                // Buttons made before it stay: the form's order of controls and of tabbing is
+                // put back as a new form has it (the edit, the tree, the buttons).
+                FTree->SendToBack();
+                FEdit->SendToBack();
+            }
             FTree->Touched = false;
         }
         for (std::size_t I = 0; I < kScriptButtons; ++I) Create(I);
         FEdit->SetFocus();
         Application().ProcessMessages();
+        // The order of tabbing, as a new form has it (the proxies join at their first paint).
+        FEdit->SetTabOrder(0);
+        FTree->SetTabOrder(1);
+        for (std::size_t I = 0; I < kScriptButtons; ++I)
+            FSlots->Buttons[I]->SetTabOrder(int(I) + 2);
         for (TScriptButton* B : FSlots->Buttons) B->MarkPristine();
     }
 
@@ -258,13 +280,11 @@ class TUserScript {
                                                    : VK_MBUTTON))
                 FInput->Release(Button);
         FDeleteOnExit = FDeleteOnPress = false;
-        // The buttons from the first one reached on are made anew, and all of them with a new
-        // tree, so that the controls (and the focus proxies' tab order) keep their order.
+        // The buttons from the first one reached on are made anew, so that the controls (and
+        // the focus proxies' tab order) keep their order.
         std::size_t Kept = 0;
-        if (!FTree->Touched)
-            while (Kept < kScriptButtons && FSlots->Buttons[Kept] &&
-                   FSlots->Buttons[Kept]->Pristine())
-                ++Kept;
+        while (Kept < kScriptButtons && FSlots->Buttons[Kept] && FSlots->Buttons[Kept]->Pristine())
+            ++Kept;
         for (std::size_t I = Kept; I < kScriptButtons; ++I) Delete(I);
         if (FTree->Touched) {
             delete FTree;

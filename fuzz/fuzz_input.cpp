@@ -14,7 +14,9 @@
 // font) where the leak checker cannot see it; libFuzzer checks for leaks in the middle of a run
 // whenever an input keeps more than it freed (a kept form may cache a new font or glyph), and
 // would report that memory each time.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     using namespace morvane;

@@ -14,6 +14,9 @@
 // is no clamping), and Min and Max never move the position, so a later change of the bounds can
 // leave it outside them; that paints as a full or empty bar with a percentage beyond 0 … 100.
 //
+// A bar on a form holds in its bitmaps, and in the cached bar image, only the part its form
+// shows; the bar edge and the text are placed in the whole interior.
+//
 // Below 16 bits per pixel the colour ramps give way to plain BarColor1; a bar bitmap is tiled
 // at any depth.
 //
@@ -116,6 +119,9 @@ class MORVANE_API TALProgressBar : public TMVWinControl {
   protected:
     void Draw() override;
     void Dispatch(TMessage& Message) override;
+    // Its bar, ramp, tiles and texts are drawn shifted by DrawOrigin: a bar far larger than its
+    // form holds (and caches) only what can be seen.
+    bool PaintsVisiblePartOnly() const override { return true; }
     void CMFontChanged(TMessage& Message);
 
   private:
@@ -128,6 +134,8 @@ class MORVANE_API TALProgressBar : public TMVWinControl {
     void DrawColorBlending();
     void PaintPosText();
     void TileBitmap(const TBitmap32& Source, TBitmap32& Target);
+    // The whole interior's size (the bitmap holds the part from DrawOrigin on).
+    TSize InteriorSize() const;
     // Whether the bar image must be built at this rendering.
     bool BarImageNeeded() const;
 
@@ -159,6 +167,8 @@ class MORVANE_API TALProgressBar : public TMVWinControl {
         TBarColorStyle Style = cs2Colors;
         TProgressDirection Direction = pdLeftToRight;
         int Width = -1, Height = -1;
+        TPoint Origin;
+        TSize Whole;
         friend bool operator==(const TBarImageKey&, const TBarImageKey&) = default;
     };
     TBarImageKey BarImageKey() const;

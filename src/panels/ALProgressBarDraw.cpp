@@ -1,5 +1,6 @@
 // TALProgressBar: Draw, the bar and its ramp, and the colour steps.
 
+#include <algorithm>
 #include <cmath>
 
 #include "gui/kernel/SystemInfo.h"
@@ -48,9 +49,16 @@ void TALProgressBar::Draw() {
     if (FShowPosText) PaintPosText();
     if (!FVerticalText.empty()) {
         TBitmap32& B = Bitmap();
-        DrawAngled(B.Canvas(), (B.Width() - B.TextHeight("Wq")) / 2, B.Height() - FVerticalBorder,
-                   FVerticalText, 90, Font().Name(), Font().Height(), 400, {}, FInBarFontColor);
+        const TSize Whole = InteriorSize();
+        const TPoint O = DrawOrigin();
+        DrawAngled(B.Canvas(), (Whole.cx - B.TextHeight("Wq")) / 2 - O.X,
+                   Whole.cy - FVerticalBorder - O.Y, FVerticalText, 90, Font().Name(),
+                   Font().Height(), 400, {}, FInBarFontColor);
     }
+}
+
+TSize TALProgressBar::InteriorSize() const {
+    return {std::max(Width() - 2 * BorderWidthH(), 0), std::max(Height() - 2 * BorderWidthV(), 0)};
 }
 
 TALProgressBar::TBarImageKey TALProgressBar::BarImageKey() const {
@@ -63,6 +71,8 @@ TALProgressBar::TBarImageKey TALProgressBar::BarImageKey() const {
     Key.Direction = FDirection;
     Key.Width = Bitmap().Width();
     Key.Height = Bitmap().Height();
+    Key.Origin = DrawOrigin();
+    Key.Whole = InteriorSize();
     return Key;
 }
 
@@ -74,6 +84,8 @@ bool TALProgressBar::BarImageNeeded() const {
     return FRebuildBar || !(FBarImageKey == BarImageKey());
 }
 
+// The bitmap holds the part of the interior from DrawOrigin on (all of it unless the bar is
+// larger than what its form shows); lengths and edges are those of the whole interior.
 void TALProgressBar::PaintBar() {
     TBitmap32& B = Bitmap();
     const int W = B.Width(), H = B.Height();
@@ -95,57 +107,65 @@ void TALProgressBar::PaintBar() {
         B.Draw(0, 0, *FBarImage);
     }
 
-    const std::int64_t L = IsHorizontal(FDirection) ? W : H;
+    const TSize Whole = InteriorSize();
+    const TPoint O = DrawOrigin();
+    const std::int64_t L = IsHorizontal(FDirection) ? Whole.cx : Whole.cy;
     const std::int64_t E = L - FilledLength(FPosition, FMin, FMax, L);
     const TColor32 Back = Color32(FBackgroundColor);
-    // E lies in 0 … L, so every coordinate below is one of the bitmap's.
+    // E lies in 0 … L, so every coordinate below is one of the whole interior's; the fill is
+    // clipped to the part held.
     const int Empty = static_cast<int>(E);
+    const int Right = Whole.cx - O.X, Bottom = Whole.cy - O.Y;
     switch (FDirection) {
         case pdLeftToRight:
-            B.FillRect(W - Empty, 0, W, H, Back);
-            FBarEdge = W - E;
+            B.FillRect(Right - Empty, -O.Y, Right, Bottom, Back);
+            FBarEdge = Whole.cx - E;
             break;
         case pdRightToLeft:
-            B.FillRect(0, 0, Empty, H, Back);
+            B.FillRect(-O.X, -O.Y, Empty - O.X, Bottom, Back);
             FBarEdge = E;
             break;
         case pdTopToBottom:
-            B.FillRect(0, H - Empty, W, H, Back);
-            FBarEdge = H - E;
+            B.FillRect(-O.X, Bottom - Empty, Right, Bottom, Back);
+            FBarEdge = Whole.cy - E;
             break;
         case pdBottomToTop:
-            B.FillRect(0, 0, W, Empty, Back);
+            B.FillRect(-O.X, -O.Y, Right, Empty - O.Y, Back);
             FBarEdge = E;
             break;
     }
 }
 
-// One-pixel columns (rows for upright bars), one colour step each. The ramp starts at
-// BarColor1 where the bar starts to fill.
+// One-pixel columns (rows for upright bars), one colour step each, for the steps the image
+// holds. The ramp starts at BarColor1 where the bar starts to fill.
 void TALProgressBar::DrawColorBlending() {
     TBitmap32& Img = *FBarImage;
     const int W = Img.Width(), H = Img.Height();
     const bool Horizontal = IsHorizontal(FDirection);
-    const int Length = Horizontal ? W : H;
-    auto Fill = [&](int Pos, TColor32 C) {
-        if (Horizontal)
-            Img.FillRect(Pos, 0, Pos + 1, H, C);
-        else
-            Img.FillRect(0, Pos, W, Pos + 1, C);
-    };
+    const int Length = Horizontal ? InteriorSize().cx : InteriorSize().cy;
+    const int Skipped = Horizontal ? DrawOrigin().X : DrawOrigin().Y;
+    const int Held = Horizontal ? W : H;
     const bool FromStart = FDirection == pdLeftToRight || FDirection == pdTopToBottom;
-    if (FBarColorStyle == cs2Colors) {
-        const TColor From = FromStart ? FBarColor1 : FBarColor2;
-        const TColor To = FromStart ? FBarColor2 : FBarColor1;
-        for (int I = 1; I <= Length; ++I) Fill(I - 1, CalcColorIndex(From, To, Length, I));
-        return;
-    }
     const int S = Length / 2;
-    const TColor First = FromStart ? FBarColor1 : FBarColor3;
-    const TColor Last = FromStart ? FBarColor3 : FBarColor1;
-    for (int I = 1; I <= S; ++I) Fill(I - 1, CalcColorIndex(First, FBarColor2, S, I));
-    for (int J = S + 1; J <= Length; ++J)
-        Fill(J - 1, CalcColorIndex(FBarColor2, Last, Length - S, J - S));
+    // Step I (1 … Length) of the whole ramp.
+    auto Step = [&](int I) {
+        if (FBarColorStyle == cs2Colors) {
+            const TColor From = FromStart ? FBarColor1 : FBarColor2;
+            const TColor To = FromStart ? FBarColor2 : FBarColor1;
+            return CalcColorIndex(From, To, Length, I);
+        }
+        const TColor First = FromStart ? FBarColor1 : FBarColor3;
+        const TColor Last = FromStart ? FBarColor3 : FBarColor1;
+        return I <= S ? CalcColorIndex(First, FBarColor2, S, I)
+                      : CalcColorIndex(FBarColor2, Last, Length - S, I - S);
+    };
+    for (int I = Skipped + 1; I <= std::min(Skipped + Held, Length); ++I) {
+        const int Pos = I - 1 - Skipped;
+        if (Horizontal)
+            Img.FillRect(Pos, 0, Pos + 1, H, Step(I));
+        else
+            Img.FillRect(0, Pos, W, Pos + 1, Step(I));
+    }
 }
 
 TColor32 TALProgressBar::CalcColorIndex(TColor StartColor, TColor EndColor, int Count, int Index) {
@@ -160,13 +180,15 @@ TColor32 TALProgressBar::CalcColorIndex(TColor StartColor, TColor EndColor, int 
                    Channel(GetBValue(S), GetBValue(E)), 255);
 }
 
-// Whole copies from the top-left corner, whatever the direction.
+// Whole copies from the interior's top-left corner, whatever the direction; only those that
+// reach the part held are drawn.
 void TALProgressBar::TileBitmap(const TBitmap32& Source, TBitmap32& Target) {
     const int SW = Source.Width(), SH = Source.Height();
     if (SW <= 0 || SH <= 0) return;
-    const int Columns = Bitmap().Width() / SW + 1, Rows = Bitmap().Height() / SH + 1;
-    for (int R = 0; R < Rows; ++R)
-        for (int C = 0; C < Columns; ++C) Target.Draw(C * SW, R * SH, Source);
+    const TPoint O = DrawOrigin();
+    const int Columns = (O.X + Target.Width()) / SW + 1, Rows = (O.Y + Target.Height()) / SH + 1;
+    for (int R = O.Y / SH; R < Rows; ++R)
+        for (int C = O.X / SW; C < Columns; ++C) Target.Draw(C * SW - O.X, R * SH - O.Y, Source);
 }
 
 }  // namespace morvane

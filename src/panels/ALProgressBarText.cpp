@@ -36,7 +36,11 @@ void TALProgressBar::PaintPosText() {
     TBitmap32& B = Bitmap();
     const std::string T = PosText();
     const int TW = B.TextWidth(T), TH = B.TextHeight(T);
-    const int X = B.Width() / 2 - TW / 2, Y = B.Height() / 2 - TH / 2;
+    // Centred in the whole interior; drawn at X, Y in the part the bitmap holds.
+    const TSize Whole = InteriorSize();
+    const TPoint O = DrawOrigin();
+    const int WholeX = Whole.cx / 2 - TW / 2, WholeY = Whole.cy / 2 - TH / 2;
+    const int X = WholeX - O.X, Y = WholeY - O.Y;
     TCanvas& C = B.Canvas();
     // The bitmap measures in its own font; its canvas draws in the same one.
     C.SetFont(B.Font());
@@ -68,12 +72,12 @@ void TALProgressBar::PaintPosText() {
 
     // The edge is kept inside the text box; the clamped value stays in the field.
     const bool Horizontal = FDirection == pdLeftToRight || FDirection == pdRightToLeft;
-    const int Start = Horizontal ? X : Y, Extent = Horizontal ? TW : TH;
+    const int Start = Horizontal ? WholeX : WholeY, Extent = Horizontal ? TW : TH;
     if (FBarEdge - Start > Extent)
         FBarEdge = Start + Extent;
     else if (FBarEdge - Start < 0)
         FBarEdge = Start;
-    const int E = static_cast<int>(FBarEdge);
+    const int E = static_cast<int>(FBarEdge) - (Horizontal ? O.X : O.Y);
 
     TCanvas* In = &Inside.Canvas();
     TCanvas* Out = &Outside.Canvas();

@@ -1,6 +1,8 @@
 // The progress bar on a form: what the screen shows, form files, registration and a bar that
 // a timer drives.
 
+#include <optional>
+
 #include "ProgressBarFixture.h"
 #include "ProgressBarGallery.h"
 #include "gui/streaming/ClassRegistry.h"
@@ -20,6 +22,17 @@ class ProgressBarFormTest : public ProgressBarTest {
         Form->SetBounds(0, 0, 470, 260);
     }
     TColor32 Screen(int X, int Y) { return FormPixels(*Form)->Pixel(X, Y); }
+    // How many of the form's client pixels in Area (all of them by default) differ from
+    // Other's, read from (DX, DY) on.
+    int DifferingPixels(const TBitmap32& Shown, const TBitmap32& Other, int DX = 0, int DY = 0,
+                        std::optional<TRect> Area = {}) {
+        const TRect A = Area.value_or(Form->ClientRect());
+        int Differ = 0;
+        for (int Y = A.Top; Y < A.Bottom; ++Y)
+            for (int X = A.Left; X < A.Right; ++X)
+                Differ += Shown.Pixel(X, Y) != Other.Pixel(X + DX, Y + DY);
+        return Differ;
+    }
     TForm* Form = nullptr;
 };
 
@@ -119,6 +132,76 @@ TEST_F(ProgressBarFormTest, TheGalleryPageRunsOnItsTimer) {
         Changed += Before->Pixel(X, Running->Top() + 3) != After->Pixel(X, Running->Top() + 3);
     EXPECT_GT(Changed, 40);  // a fifth of the bar filled since
     SaveFormPNG(*Form, ::testing::TempDir() + "progressbar_gallery.png");
+}
+
+// A bar far larger than its form holds, and caches as its bar image, only the part the form
+// shows; that part shows the pixels the whole bar has there, and a repaint of a piece of it
+// shows exactly the pixels the whole paint showed. Standalone bars are rendered whole.
+TEST_F(ProgressBarFormTest, ABarLargerThanItsFormHoldsOnlyThePartItShows) {
+    TBitmap32 Tile(7, 5);
+    Tile.Clear(Color32(clGreen));
+    Tile.FillRect(0, 0, 3, 2, Color32(clYellow));
+    struct TCase {
+        TProgressDirection Direction;
+        TBarColorStyle Style;
+        bool Tiled;
+    };
+    const TCase Cases[] = {{pdLeftToRight, cs3Colors, false},
+                           {pdBottomToTop, cs2Colors, false},
+                           {pdRightToLeft, cs2Colors, true},
+                           {pdTopToBottom, cs3Colors, false}};
+    Form->Show();
+    const TRect Client = Form->ClientRect();
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(testing::Message() << int(C.Direction) << " " << int(C.Style) << C.Tiled);
+        auto Setup = [&](TALProgressBar& Bar) {
+            Bar.SetDirection(C.Direction);
+            Bar.SetBarColorStyle(C.Style);
+            if (C.Tiled) Bar.SetBarBitmap(Tile);
+            Bar.SetFontShadow(true);
+            Bar.SetVerticalText("Vertical");
+            Bar.SetPosition(Bar.Max() / 2);
+        };
+        // The bar's middle, with its text split at the edge, and its lower end with the upright
+        // text and the bottom border row are in view; its left and right ends are not.
+        const int W = 1300, H = 300;
+        const int Left = -(W - Client.Width()) / 2, Top = -(H - Client.Height());
+        TALProgressBar Whole(&Application());
+        Whole.SetBounds(0, 0, W, H);
+        Setup(Whole);
+        Whole.DrawBitmap();
+        auto* Bar = new TALProgressBar(Form);
+        Bar->SetParent(Form);
+        Bar->SetBounds(Left, Top, W, H);
+        Setup(*Bar);
+        PumpIdle();
+        EXPECT_EQ(Bar->ImageRect(),
+                  Rect(-Left, -Top, -Left + Client.Width(), -Top + Client.Height()));
+        EXPECT_EQ(Bar->Bitmap().Width(), Client.Width());
+        EXPECT_EQ(Bar->BarImage().Width(), Client.Width());
+        EXPECT_EQ(Bar->BarEdge(), Whole.BarEdge());
+        auto Shown = FormPixels(*Form);
+        EXPECT_EQ(DifferingPixels(*Shown, Whole.Bitmap(), -Left - 1, -Top - 1,
+                                  Rect(0, 0, Client.Width(), Client.Height() - 1)),
+                  0);
+
+        Form->InvalidateClientRect(Rect(Client.Width() / 2 - 23, Client.Height() / 2 - 9,
+                                        Client.Width() / 2 + 31, Client.Height() / 2 + 40),
+                                   false);
+        PumpIdle();
+        EXPECT_EQ(DifferingPixels(*Shown, *FormPixels(*Form)), 0);
+        delete Bar;
+    }
+
+    // A bar of 16000 × 4000 on the form renders the form's worth of pixels.
+    auto* Huge = new TALProgressBar(Form);
+    Huge->SetParent(Form);
+    Huge->SetBounds(-7800, -1850, 16000, 4000);
+    PumpIdle();
+    EXPECT_EQ(Huge->FullBitmap().Width() * Huge->FullBitmap().Height(),
+              Client.Width() * Client.Height());
+    EXPECT_EQ(Huge->BarImage().Height(), Client.Height());
+    EXPECT_EQ(Screen(0, 0), TALProgressBar::CalcColorIndex(clNavy, clAqua, 15998, 7800));
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ class MORVANE_API TMVPNGImage : public TMVWinControl {
   protected:
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
     void Draw() override;
+    // The picture is drawn shifted by DrawOrigin: an image far larger than its form holds only
+    // what can be seen.
+    bool PaintsVisiblePartOnly() const override { return true; }
 
   private:
     void CheckFormat();

@@ -53,19 +53,22 @@ void TMVPNGImage::Draw() {
         const std::unique_ptr<TGraphic> Picture = DecodePicture(*FData, FIsPNG);
         FData->SetPosition(0);
         const int W = Picture->Width(), H = Picture->Height();
-        if (AutoSize() && (W != Bitmap().Width() || H != Bitmap().Height()) &&
+        if (AutoSize() &&
+            (W != Width() - 2 * BorderWidthH() || H != Height() - 2 * BorderWidthV()) &&
             RequestAutoSize(W, H))
             return;  // drawn at the next rendering, in the new size
+        // The bitmap may hold only the part from DrawOrigin on.
+        const TPoint O = DrawOrigin();
         if (GetDeviceCaps(nullptr, BITSPIXEL) <= 8 && !ComponentState().Contains(csDesigning)) {
             // Few colours on screen: the picture in the display palette.
             TBitmap32 Reduced;
             Reduced.Assign(PixelsOf(*Picture));
             ReduceToPalette(Reduced, DefaultPalette256());
             Reduced.SetDrawMode(FIsPNG ? dmBlend : dmOpaque);
-            Reduced.DrawTo(Bitmap(), 0, 0);
+            Reduced.DrawTo(Bitmap(), -O.X, -O.Y);
             return;
         }
-        Bitmap().Canvas().Draw(0, 0, *Picture);
+        Bitmap().Canvas().Draw(-O.X, -O.Y, *Picture);
     } catch (const Exception&) {
         // Undecodable data draws nothing.
     }

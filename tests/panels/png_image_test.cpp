@@ -291,6 +291,50 @@ TEST_F(PNGImageTest, OnFewColoursThePictureIsDrawnInTheDisplayPalette) {
     EXPECT_EQ(I->Bitmap().Pixel(1, 1), 0xFF0A0A0Au);
 }
 
+// An image far larger than its form holds only the part the form shows, with the picture where
+// the whole image has it, at full colour and in the display palette alike; a repaint of a
+// piece shows exactly what the whole paint showed.
+TEST_F(PNGImageTest, AHugeImageHoldsOnlyThePartItsFormShows) {
+    TMVPNGImage* Small = NewImage(40, 20);
+    Small->LoadFromFile(WritePicture());
+    TForm* F = NewForm();
+    auto* I = new TMVPNGImage(F);
+    I->SetParent(F);
+    I->SetBounds(-12, -3, 16000, 4000);
+    I->SetBackColor(clLime);
+    I->LoadFromFile(WritePicture());
+    F->Show();
+    PumpIdle();
+    const TRect Client = F->ClientRect();
+    EXPECT_EQ(I->ImageRect(), Rect(12, 3, 12 + Client.Width(), 3 + Client.Height()));
+    EXPECT_EQ(I->FullBitmap().Width() * I->FullBitmap().Height(), Client.Width() * Client.Height());
+    for (const int Depth : {32, 8}) {
+        SCOPED_TRACE(Depth);
+        Headless().SetColorDepth(Depth);
+        Small->DrawBitmap();
+        I->InvalidateBitmap();
+        I->Invalidate();
+        PumpIdle();
+        const auto Shown = FormPixels(*F);
+        int Differ = 0;
+        for (int Y = 0; Y < 17; ++Y)
+            for (int X = 0; X < 28; ++X)
+                Differ += Shown->Pixel(X, Y) != Small->Bitmap().Pixel(X + 12, Y + 3);
+        EXPECT_EQ(Differ, 0);
+        EXPECT_EQ(Shown->Pixel(0, 0), Depth == 32 ? kRed32 : Small->Bitmap().Pixel(12, 3));
+        EXPECT_EQ(Shown->Pixel(8, 0), Color32(clLime));
+        F->InvalidateClientRect(Rect(3, 2, 30, 9), false);
+        PumpIdle();
+        const auto Again = FormPixels(*F);
+        Differ = 0;
+        for (int Y = 0; Y < Client.Height(); ++Y)
+            for (int X = 0; X < Client.Width(); ++X)
+                Differ += Again->Pixel(X, Y) != Shown->Pixel(X, Y);
+        EXPECT_EQ(Differ, 0);
+    }
+    Headless().SetColorDepth(32);
+}
+
 TEST_F(PNGImageTest, TheClassIsKnownToFormFilesButNotOnThePalette) {
     EXPECT_EQ(FindClass("TMVPNGImage"), &ClassInfoOf<TMVPNGImage>());
     const auto Classes = PaletteClasses("Morvane");

@@ -57,6 +57,9 @@ class MORVANE_API TMVApplicationHeader : public TMVWinControl {
     void Loaded() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
     void Draw() override;
+    // The skin pieces, text and logo are drawn shifted by DrawOrigin: a header far wider than
+    // its form holds only what can be seen.
+    bool PaintsVisiblePartOnly() const override { return true; }
 
   private:
     void LoadSkins();

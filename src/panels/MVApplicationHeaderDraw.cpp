@@ -1,5 +1,7 @@
 // TMVApplicationHeader: the rendering.
 
+#include <algorithm>
+
 #include "gfx/Canvas.h"
 #include "gfx/Color32.h"
 #include "panels/MVApplicationHeader.h"
@@ -11,17 +13,20 @@ namespace {
 
 constexpr TColor32 kBlue = 0xFF2979EF;  // red 41, green 121, blue 239
 
-void DrawPicture(TCanvas& Canvas, int X, const TPicture& Picture) {
-    if (const TGraphic* Graphic = Picture.Graphic()) Canvas.Draw(X, 0, *Graphic);
+void DrawPicture(TCanvas& Canvas, int X, int Y, const TPicture& Picture) {
+    if (const TGraphic* Graphic = Picture.Graphic()) Canvas.Draw(X, Y, *Graphic);
 }
 
 }  // namespace
 
 // The pieces are composed on a bitmap of their own and copied over the drawing bitmap in one
-// step, so a failure while composing leaves the previous image.
+// step, so a failure while composing leaves the previous image. They are placed in the whole
+// interior and drawn shifted by DrawOrigin; only the tiles that reach the part held are drawn.
 void TMVApplicationHeader::Draw() {
     ResetHeight();
     const int W = Bitmap().Width(), H = Bitmap().Height();
+    const int Whole = std::max(Width() - 2 * BorderWidthH(), 0);
+    const TPoint O = DrawOrigin();
     TBitmap32 Strip(W, H);
     Strip.Clear(kBlue);
     const TPicture& Left = FLeftImage->Picture();
@@ -29,16 +34,19 @@ void TMVApplicationHeader::Draw() {
     const TPicture& Right = FRightImage->Picture();
     if (Left.Width() + Tile.Width() + Right.Width() == 0) {
         const int Y = (Height() - Strip.Canvas().TextHeight("X")) / 2;
-        Strip.RenderText(10, Y, MissingImagesMessage(), 0, clWhite32);
+        Strip.RenderText(10 - O.X, Y - O.Y, MissingImagesMessage(), 0, clWhite32);
     }
     try {
         TCanvas& Canvas = Strip.Canvas();
-        if (Tile.Width() > 0)
-            for (int X = Left.Width(); X < W - Right.Width(); X += Tile.Width())
-                DrawPicture(Canvas, X, Tile);
-        DrawPicture(Canvas, 0, Left);
-        DrawPicture(Canvas, W - Right.Width(), Right);
-        FLogo->DrawTo(Strip, 0, 0);
+        if (const int TW = Tile.Width(); TW > 0) {
+            const int Skip = std::max(O.X - Left.Width(), 0) / TW;
+            const int End = std::min(Whole - Right.Width(), O.X + W);
+            for (int X = Left.Width() + Skip * TW; X < End; X += TW)
+                DrawPicture(Canvas, X - O.X, -O.Y, Tile);
+        }
+        DrawPicture(Canvas, -O.X, -O.Y, Left);
+        DrawPicture(Canvas, Whole - Right.Width() - O.X, -O.Y, Right);
+        FLogo->DrawTo(Strip, -O.X, -O.Y);
         BitBlt(&Bitmap().Canvas(), 0, 0, W, H, &Strip.Canvas(), 0, 0, SRCCOPY);
     } catch (const Exception&) {
     }

@@ -1,6 +1,8 @@
 // The application header: the skin pieces over the blue strip, the height, the message without
 // skins, the logo, the margin of the child controls and the withdrawn properties.
 
+#include <algorithm>
+
 #include "PanelFixture.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/FormStream.h"
@@ -130,6 +132,49 @@ TEST_F(ApplicationHeaderTest, AnEmptyLogoNameRemovesTheLogoAndABadOneKeepsIt) {
     H->SetLogoFileName("");
     EXPECT_TRUE(H->Logo().Empty());
     EXPECT_EQ(Px(H, 2, 2), kRed32);  // redrawn at once
+}
+
+// A header far wider than its form holds only the part the form shows, and that part shows the
+// pixels the whole header has there: the left cap and logo, the tiles in their phase, the
+// right cap. A repaint of a piece shows exactly what the whole paint showed.
+TEST_F(ApplicationHeaderTest, AHugeHeaderHoldsOnlyThePartItsFormShows) {
+    WriteBlock("hdr_app_left.png", 10, 20, kGreen32);
+    TBitmap32 Tile(8, 40);
+    Tile.Clear(kRed32);
+    Tile.FillRect(0, 0, 3, 40, kYellow32);
+    WritePNG("hdr_app_tile.png", Tile);
+    WriteBlock("hdr_app_right.png", 13, 20, kMagenta32);
+    WriteBlock("logo.png", 6, 6, kCyan32);
+    const int W = 16000;
+    TMVApplicationHeader* Whole = NewHeader(W);
+    Whole->SetLogoFileName("logo.png");
+    TForm* F = NewForm();
+    auto* H = new TMVApplicationHeader(F);
+    H->SetParent(F);
+    H->SetWidth(W);
+    H->SetLogoFileName("logo.png");
+    F->Show();
+    const TRect Client = F->ClientRect();
+    for (const int Left : {-3, -7803, Client.Width() - W + 7}) {
+        SCOPED_TRACE(Left);
+        H->SetLeft(Left);
+        PumpIdle();
+        EXPECT_EQ(H->ImageRect(), Rect(-Left, 0, std::min(-Left + Client.Width(), W), 40));
+        const auto Shown = FormPixels(*F);
+        int Differ = 0;
+        for (int Y = 0; Y < 40; ++Y)
+            for (int X = 0; X < std::min(Client.Width(), W + Left); ++X)
+                Differ += Shown->Pixel(X, Y) != Px(Whole, X - Left, Y);
+        EXPECT_EQ(Differ, 0);
+        F->InvalidateClientRect(Rect(1, 2, 50, 30), false);
+        PumpIdle();
+        const auto Again = FormPixels(*F);
+        Differ = 0;
+        for (int Y = 0; Y < 40; ++Y)
+            for (int X = 0; X < Client.Width(); ++X)
+                Differ += Again->Pixel(X, Y) != Shown->Pixel(X, Y);
+        EXPECT_EQ(Differ, 0);
+    }
 }
 
 TEST_F(ApplicationHeaderTest, ChildControlsAlignFivePixelsInsideEveryEdge) {

@@ -67,6 +67,9 @@ class MORVANE_API TWizardHeader : public TMVWinControl {
 
   protected:
     void Draw() override;
+    // The picture, logo, separator and captions are drawn shifted by DrawOrigin: a header far
+    // wider than its form holds only what can be seen.
+    bool PaintsVisiblePartOnly() const override { return true; }
 
   private:
     void LoadLogo();

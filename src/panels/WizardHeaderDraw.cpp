@@ -34,12 +34,16 @@ bool IsBreakChar(char C) {
 
 // The picture pieces are composed on a white bitmap of their own, two rows shorter than the
 // header, and copied in one step; the separator and the captions go on the drawing bitmap.
+// Everything is placed in the whole interior and drawn shifted by DrawOrigin, so the bitmaps
+// may hold only the part that can be seen.
 void TWizardHeader::Draw() {
     ResetHeight();
-    const int W = Bitmap().Width(), H = Bitmap().Height();
+    const int W = std::max(Width() - 2 * BorderWidthH(), 0);
+    const int H = std::max(Height() - 2 * BorderWidthV(), 0);
+    const TPoint O = DrawOrigin();
     const int StripH = std::max(H - 2, 0);
     const int TW = W, TH = StripH - 2;
-    TBitmap32 Strip(W, StripH);
+    TBitmap32 Strip(Bitmap().Width(), Bitmap().Height());
     Strip.Clear(clWhite32);
     const TPicture& Right = FRightImage->Picture();
     if (!Right.Graphic() || Right.Width() == 0) {
@@ -47,36 +51,39 @@ void TWizardHeader::Draw() {
         C.SetFont(Font());
         C.Font().SetColor(kMessageGray);
         const std::string Message = MissingImagesMessage();
-        C.TextOut(W - C.TextWidth(Message) - 10, (StripH - C.TextHeight("X")) / 2, Message);
+        C.TextOut(W - C.TextWidth(Message) - 10 - O.X, (StripH - C.TextHeight("X")) / 2 - O.Y,
+                  Message);
     }
     try {
-        if (Right.Width() > 0) Strip.Canvas().Draw(W - Right.Width(), 0, *Right.Graphic());
+        if (Right.Width() > 0) Strip.Canvas().Draw(W - Right.Width() - O.X, -O.Y, *Right.Graphic());
         if (!FLogo->Empty()) {
             const int Yo = (StripH - FLogo->Height()) / 2;
             const int Margin = std::max(Yo, kMinLogoMargin);
-            FLogo->DrawTo(Strip, W - FLogo->Width() - Margin, Yo);
+            FLogo->DrawTo(Strip, W - FLogo->Width() - Margin - O.X, Yo - O.Y);
         }
         TCanvas& C = Bitmap().Canvas();
-        BitBlt(&C, 0, 0, W, StripH, &Strip.Canvas(), 0, 0, SRCCOPY);
+        BitBlt(&C, 0, 0, Bitmap().Width(), std::max(StripH - O.Y, 0), &Strip.Canvas(), 0, 0,
+               SRCCOPY);
 
         const TRect R{0, 0, Width(), Height()};
         C.Pen().SetColor(clBtnShadow);
-        C.MoveTo(0, R.Bottom - 2);
-        C.LineTo(R.Right, R.Bottom - 2);
+        C.MoveTo(-O.X, R.Bottom - 2 - O.Y);
+        C.LineTo(R.Right - O.X, R.Bottom - 2 - O.Y);
         C.Pen().SetColor(clBtnHighlight);
-        C.MoveTo(0, R.Bottom - 1);
-        C.LineTo(R.Right, R.Bottom - 1);
+        C.MoveTo(-O.X, R.Bottom - 1 - O.Y);
+        C.LineTo(R.Right - O.X, R.Bottom - 1 - O.Y);
 
         C.SetBkMode(TRANSPARENT);
         C.SetFont(Font());
         if (!FCaptionOne.empty()) {
             C.Font().SetStyle(TFontStyles{fsBold});
-            C.TextOut(kTextLeft, kTextTop, FCaptionOne);
+            C.TextOut(kTextLeft - O.X, kTextTop - O.Y, FCaptionOne);
         }
         if (!FCaptionTwo.empty()) {
             C.Font().SetStyle(TFontStyles{});
             const int Y = kTextTop + C.TextHeight(FCaptionOne) + kCaptionGap;
-            TextOutEx(&C, kTextLeft, Y, TW - kTextLeft - kRightRoom, TH, FCaptionTwo);
+            TextOutEx(&C, kTextLeft - O.X, Y - O.Y, TW - kTextLeft - kRightRoom, TH - O.Y,
+                      FCaptionTwo);
         }
     } catch (const Exception&) {
     }

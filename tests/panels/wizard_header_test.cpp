@@ -1,6 +1,8 @@
 // The wizard header: the wrapped description (TextOutEx), the right picture or the gray
 // message, the logo's place, the separator, the captions and form files.
 
+#include <algorithm>
+
 #include "PanelFixture.h"
 #include "gfx/Canvas.h"
 #include "gui/streaming/ClassRegistry.h"
@@ -107,6 +109,51 @@ TEST_F(TextOutExTest, AWordWiderThanTheColumnIsCutWithoutDotsEvenBelowTheBottom)
 TEST_F(TextOutExTest, NothingIsDrawnWhenNotOneCharacterFits) {
     TWizardHeader::TextOutEx(&Got.Canvas(), 4, 2, 0, 1000, "text");
     EXPECT_TRUE(Same());
+}
+
+// A header far wider than its form holds only the part the form shows, and that part shows the
+// pixels the whole header has there: captions and separator at the left, the picture and logo
+// at the right; a repaint of a piece shows exactly what the whole paint showed.
+TEST_F(WizardHeaderTest, AHugeHeaderHoldsOnlyThePartItsFormShows) {
+    WriteBlock("hdr_wiz_right.png", 40, 50, kCyan32);
+    WriteBlock("logo.png", 32, 32, kRed32);
+    const int W = 16000;
+    auto Setup = [](TWizardHeader& H) {
+        H.SetAlign(alNone);  // placed by hand, not fitted to the form
+        H.SetWidth(W);
+        H.SetLogoFileName("logo.png");
+        H.SetContent("Choose a folder", "Pick where the files go, then press Next to go on");
+    };
+    TWizardHeader* Whole = NewHeader(W);
+    Setup(*Whole);
+    Whole->DrawBitmap();
+    TForm* F = NewForm();
+    auto* H = new TWizardHeader(F);
+    H->SetParent(F);
+    Setup(*H);
+    F->Show();
+    const TRect Client = F->ClientRect();
+    const int Tall = Whole->Height();
+    for (const int Left : {-3, -7803, Client.Width() - W + 7}) {
+        SCOPED_TRACE(Left);
+        H->SetLeft(Left);
+        PumpIdle();
+        EXPECT_EQ(H->ImageRect(), Rect(-Left, 0, std::min(-Left + Client.Width(), W), Tall));
+        const auto Shown = FormPixels(*F);
+        int Differ = 0;
+        for (int Y = 0; Y < Tall; ++Y)
+            for (int X = 0; X < std::min(Client.Width(), W + Left); ++X)
+                Differ += Shown->Pixel(X, Y) != Px(Whole, X - Left, Y);
+        EXPECT_EQ(Differ, 0);
+        F->InvalidateClientRect(Rect(1, 2, 50, 30), false);
+        PumpIdle();
+        const auto Again = FormPixels(*F);
+        Differ = 0;
+        for (int Y = 0; Y < Tall; ++Y)
+            for (int X = 0; X < Client.Width(); ++X)
+                Differ += Again->Pixel(X, Y) != Shown->Pixel(X, Y);
+        EXPECT_EQ(Differ, 0);
+    }
 }
 
 TEST_F(WizardHeaderTest, DocksToTheTopAt57PixelsWithTheSeparatorBelow) {

@@ -161,6 +161,9 @@ class MORVANE_API TMVTabControl : public TMVWinControl {
     void ResetSize();
     // Lays out and draws every tab on the surface.
     void Draw() override;
+    // The tabs are drawn shifted by DrawOrigin: a strip far wider than its form holds only what
+    // can be seen.
+    bool PaintsVisiblePartOnly() const override { return true; }
 
     // Raised after every selection, by the user or by SetActivePageIndex.
     TNotifyEvent OnChange;

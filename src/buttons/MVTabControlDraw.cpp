@@ -65,16 +65,22 @@ void TMVTabControlTab::Init() {
     FValid = true;
 }
 
+// Drawn shifted by the owner's DrawOrigin. A tab that starts past the part held is skipped, and
+// so is a composed one that ends before it (a caption past the face may reach further right).
 void TMVTabControlTab::Draw() {
     Init();
     TBitmap32& Surface = FOwner->Bitmap();
+    const TPoint O = FOwner->DrawOrigin();
+    const int X = FLeft - O.X, Y = FTop - O.Y;
+    if (X >= Surface.Width()) return;
     if (FComposed) {
-        FImage->DrawTo(Surface, FLeft, FTop);
+        if (X + FImage->Width() <= 0) return;
+        FImage->DrawTo(Surface, X, Y);
         return;
     }
-    FFace->DrawTo(Surface, FLeft, FTop);
-    if (FHasIcon) FIcon->DrawTo(Surface, FLeft + FIconPos.X, FTop + FIconPos.Y);
-    Surface.Textout(FLeft + FTextPos.X, FTop + FTextPos.Y, FCaption);
+    FFace->DrawTo(Surface, X, Y);
+    if (FHasIcon) FIcon->DrawTo(Surface, X + FIconPos.X, Y + FIconPos.Y);
+    Surface.Textout(X + FTextPos.X, Y + FTextPos.Y, FCaption);
 }
 
 bool TMVTabControlTab::HitTest(int X, int Y) const {

@@ -214,5 +214,41 @@ TEST_F(TabLayoutTest, TheDefaultSkinsLoad) {
     EXPECT_GT(AlphaComponent(Tabs->Tabs()[0]->Face().Pixel(Tabs->Tabs()[0]->Width() / 2, 12)), 50);
 }
 
+// A strip far wider than its form holds only the part the form shows, and that part shows the
+// pixels the whole strip has there, the selected tab over its neighbours included; a repaint of
+// a piece shows exactly what the whole paint showed.
+TEST_F(TabLayoutTest, AStripFarWiderThanItsFormHoldsOnlyThePartItShows) {
+    WriteTabSkins(8, 12);
+    WriteImage("icon16.png", 16, 16, 0xFF000000);
+    auto Fill = [](TMVTabControl& Tabs) {
+        for (int I = 0; I < 250; ++I)
+            Tabs.Tabs().Add(I % 3 ? "" : "icon16.png", "Tab " + IntToStr(I));
+        Tabs.Tabs()[112]->SetState(tcsSelected);
+    };
+    TMVTabControl Whole(&Application());
+    Fill(Whole);
+    Whole.DrawBitmap();
+    Whole.DrawBitmap();  // at the width the first rendering found
+    TMVTabControl* Tabs = NewTabs();
+    Fill(*Tabs);
+    Shot();
+    ASSERT_EQ(Tabs->Width(), Whole.Width());
+    ASSERT_GT(Tabs->Width(), 8000);
+    const int Left = -Tabs->Tabs()[110]->Left();
+    Tabs->SetLeft(Left);
+    const auto Shown = Shot();
+    EXPECT_EQ(Tabs->ImageRect(), Rect(-Left, 0, -Left + Form->ClientWidth(), 25));
+    auto Differ = [&](const TBitmap32& Other, int DX, int DY) {
+        int N = 0;
+        for (int Y = 10; Y < 35; ++Y)
+            for (int X = 0; X < Form->ClientWidth(); ++X)
+                N += Shown->Pixel(X, Y) != Other.Pixel(X + DX, Y + DY);
+        return N;
+    };
+    EXPECT_EQ(Differ(Whole.Bitmap(), -Left, -10), 0);
+    Form->InvalidateClientRect(Rect(30, 12, 140, 30), false);
+    EXPECT_EQ(Differ(*Shot(), 0, 0), 0);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -4,6 +4,7 @@
 
 #include "TabsFixture.h"
 #include "gfx/Font.h"
+#include "kit/PixelCompare.h"
 
 namespace morvane {
 namespace {
@@ -238,16 +239,10 @@ TEST_F(TabLayoutTest, AStripFarWiderThanItsFormHoldsOnlyThePartItShows) {
     Tabs->SetLeft(Left);
     const auto Shown = Shot();
     EXPECT_EQ(Tabs->ImageRect(), Rect(-Left, 0, -Left + Form->ClientWidth(), 25));
-    auto Differ = [&](const TBitmap32& Other, int DX, int DY) {
-        int N = 0;
-        for (int Y = 10; Y < 35; ++Y)
-            for (int X = 0; X < Form->ClientWidth(); ++X)
-                N += Shown->Pixel(X, Y) != Other.Pixel(X + DX, Y + DY);
-        return N;
-    };
-    EXPECT_EQ(Differ(Whole.Bitmap(), -Left, -10), 0);
+    const TRect Strip = Rect(0, 10, Form->ClientWidth(), 35);
+    EXPECT_EQ(DifferingPixels(*Shown, Strip, Whole.Bitmap(), -Left, -10), 0);
     Form->InvalidateClientRect(Rect(30, 12, 140, 30), false);
-    EXPECT_EQ(Differ(*Shot(), 0, 0), 0);
+    EXPECT_EQ(DifferingPixels(*Shown, Strip, *Shot()), 0);
 }
 
 }  // namespace

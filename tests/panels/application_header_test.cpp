@@ -8,6 +8,7 @@
 #include "gui/streaming/FormStream.h"
 #include "gui/streaming/StandardProperties.h"
 #include "gui/widgets/Panels.h"
+#include "kit/PixelCompare.h"
 #include "panels/MVApplicationHeader.h"
 
 namespace morvane {
@@ -161,19 +162,12 @@ TEST_F(ApplicationHeaderTest, AHugeHeaderHoldsOnlyThePartItsFormShows) {
         PumpIdle();
         EXPECT_EQ(H->ImageRect(), Rect(-Left, 0, std::min(-Left + Client.Width(), W), 40));
         const auto Shown = FormPixels(*F);
-        int Differ = 0;
-        for (int Y = 0; Y < 40; ++Y)
-            for (int X = 0; X < std::min(Client.Width(), W + Left); ++X)
-                Differ += Shown->Pixel(X, Y) != Px(Whole, X - Left, Y);
-        EXPECT_EQ(Differ, 0);
+        EXPECT_EQ(DifferingPixels(*Shown, Rect(0, 0, std::min(Client.Width(), W + Left), 40),
+                                  Whole->Bitmap(), -Left),
+                  0);
         F->InvalidateClientRect(Rect(1, 2, 50, 30), false);
         PumpIdle();
-        const auto Again = FormPixels(*F);
-        Differ = 0;
-        for (int Y = 0; Y < 40; ++Y)
-            for (int X = 0; X < Client.Width(); ++X)
-                Differ += Again->Pixel(X, Y) != Shown->Pixel(X, Y);
-        EXPECT_EQ(Differ, 0);
+        EXPECT_EQ(DifferingPixels(*FormPixels(*F), Rect(0, 0, Client.Width(), 40), *Shown), 0);
     }
 }
 

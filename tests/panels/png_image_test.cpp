@@ -8,6 +8,7 @@
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/FormStream.h"
 #include "gui/streaming/StandardProperties.h"
+#include "kit/PixelCompare.h"
 #include "panels/MVPNGImage.h"
 
 namespace morvane {
@@ -316,21 +317,12 @@ TEST_F(PNGImageTest, AHugeImageHoldsOnlyThePartItsFormShows) {
         I->Invalidate();
         PumpIdle();
         const auto Shown = FormPixels(*F);
-        int Differ = 0;
-        for (int Y = 0; Y < 17; ++Y)
-            for (int X = 0; X < 28; ++X)
-                Differ += Shown->Pixel(X, Y) != Small->Bitmap().Pixel(X + 12, Y + 3);
-        EXPECT_EQ(Differ, 0);
+        EXPECT_EQ(DifferingPixels(*Shown, Rect(0, 0, 28, 17), Small->Bitmap(), 12, 3), 0);
         EXPECT_EQ(Shown->Pixel(0, 0), Depth == 32 ? kRed32 : Small->Bitmap().Pixel(12, 3));
         EXPECT_EQ(Shown->Pixel(8, 0), Color32(clLime));
         F->InvalidateClientRect(Rect(3, 2, 30, 9), false);
         PumpIdle();
-        const auto Again = FormPixels(*F);
-        Differ = 0;
-        for (int Y = 0; Y < Client.Height(); ++Y)
-            for (int X = 0; X < Client.Width(); ++X)
-                Differ += Again->Pixel(X, Y) != Shown->Pixel(X, Y);
-        EXPECT_EQ(Differ, 0);
+        EXPECT_EQ(DifferingPixels(*FormPixels(*F), Client, *Shown), 0);
     }
     Headless().SetColorDepth(32);
 }

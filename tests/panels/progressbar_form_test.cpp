@@ -1,13 +1,12 @@
 // The progress bar on a form: what the screen shows, form files, registration and a bar that
 // a timer drives.
 
-#include <optional>
-
 #include "ProgressBarFixture.h"
 #include "ProgressBarGallery.h"
 #include "gui/streaming/ClassRegistry.h"
 #include "gui/streaming/FormStream.h"
 #include "gui/streaming/StandardProperties.h"
+#include "kit/PixelCompare.h"
 #include "package/MVPackage.h"
 
 namespace morvane {
@@ -22,17 +21,6 @@ class ProgressBarFormTest : public ProgressBarTest {
         Form->SetBounds(0, 0, 470, 260);
     }
     TColor32 Screen(int X, int Y) { return FormPixels(*Form)->Pixel(X, Y); }
-    // How many of the form's client pixels in Area (all of them by default) differ from
-    // Other's, read from (DX, DY) on.
-    int DifferingPixels(const TBitmap32& Shown, const TBitmap32& Other, int DX = 0, int DY = 0,
-                        std::optional<TRect> Area = {}) {
-        const TRect A = Area.value_or(Form->ClientRect());
-        int Differ = 0;
-        for (int Y = A.Top; Y < A.Bottom; ++Y)
-            for (int X = A.Left; X < A.Right; ++X)
-                Differ += Shown.Pixel(X, Y) != Other.Pixel(X + DX, Y + DY);
-        return Differ;
-    }
     TForm* Form = nullptr;
 };
 
@@ -181,15 +169,15 @@ TEST_F(ProgressBarFormTest, ABarLargerThanItsFormHoldsOnlyThePartItShows) {
         EXPECT_EQ(Bar->BarImage().Width(), Client.Width());
         EXPECT_EQ(Bar->BarEdge(), Whole.BarEdge());
         auto Shown = FormPixels(*Form);
-        EXPECT_EQ(DifferingPixels(*Shown, Whole.Bitmap(), -Left - 1, -Top - 1,
-                                  Rect(0, 0, Client.Width(), Client.Height() - 1)),
+        EXPECT_EQ(DifferingPixels(*Shown, Rect(0, 0, Client.Width(), Client.Height() - 1),
+                                  Whole.Bitmap(), -Left - 1, -Top - 1),
                   0);
 
         Form->InvalidateClientRect(Rect(Client.Width() / 2 - 23, Client.Height() / 2 - 9,
                                         Client.Width() / 2 + 31, Client.Height() / 2 + 40),
                                    false);
         PumpIdle();
-        EXPECT_EQ(DifferingPixels(*Shown, *FormPixels(*Form)), 0);
+        EXPECT_EQ(DifferingPixels(*Shown, Client, *FormPixels(*Form)), 0);
         delete Bar;
     }
 

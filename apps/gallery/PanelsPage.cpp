@@ -7,7 +7,6 @@
 #include "Gallery.h"
 #include "GalleryLayout.h"
 #include "GallerySkins.h"
-#include "buttons/NonThemedSpeedButton.h"
 #include "gui/kernel/ImgList.h"
 #include "gui/widgets/ExtCtrls.h"
 #include "panels/FolderBar.h"
@@ -40,9 +39,10 @@ TImageList* MakeIcons(TComponent* Owner) {
     return icons;
 }
 
+// A right caption ends at the bar's right margin, under where a close button would sit, so the
+// bars here show right captions and the group boxes beside them show close buttons.
 void BuildFolderBars(TWinControl& Page, TImageList& Icons) {
     TCard* card = AddCard(Page, "Folder bars", LeftColumn, Margin, ColumnWidth, kBarsCardHeight);
-    std::array<TFolderBar*, kStyles> bars{};
     for (int i = 0; i < kStyles; ++i) {
         auto* bar = new TFolderBar(Page.Owner());
         bar->SetName(std::string("FolderBar") + kStyleNames[i]);
@@ -50,17 +50,15 @@ void BuildFolderBars(TWinControl& Page, TImageList& Icons) {
         bar->SetBounds(Padding, ContentTop + i * RowHeight, kInner, 23);
         bar->SetStyle(TAppInterfaceStyle(i));
         bar->SetImageList(&Icons);
-        bar->SetContent(std::string(kStyleNames[i]) + " style", "3 items, 2 selected", i);
-        bar->SetShowCloseBtn(true);
-        bar->SetOnClose([bar](TObject*) { bar->SetVisible(false); });
-        bars[i] = bar;
+        bar->SetContent(
+            std::string(kStyleNames[i]) + " style",
+            i < kStyles - 1
+                ? "3 items, 2 selected"
+                : "12 items in 3 folders, 2 of them selected, 1 hidden, 4 changed today",
+            i);
     }
-    const int below = ContentTop + kStyles * RowHeight + 4;
-    AddNote(*card, "The close button hides its bar.", Padding, below + 6);
-    TButton* again = AddButton(*card, "Show bars", kInner + Padding - ButtonWidth, below);
-    again->OnClick = [bars](TObject*) {
-        for (TFolderBar* bar : bars) bar->SetVisible(true);
-    };
+    AddNote(*card, "A long right caption is cut with an ellipsis.", Padding,
+            ContentTop + kStyles * RowHeight + 10);
 }
 
 // The ramp the transparent boxes stand over.
@@ -107,7 +105,7 @@ void BuildGroupBoxes(TWinControl& Page, TImageList& Icons) {
         box->SetBounds(Padding, ContentTop + i * (rowHeight + 8), kInner, rowHeight);
         box->SetStyle(TAppInterfaceStyle(i));
         box->SetBackColor(clWindow);
-        box->FB_SetContent(std::string(kStyleNames[i]) + " group", "Close hides this bar", i);
+        box->FB_SetContent(std::string(kStyleNames[i]) + " group", "", i);
         box->SetFolderBar_ImageList(&Icons);
         box->SetFolderBar_ShowCloseBtn(true);
         box->SetFolderBar_OnClose([box](TObject*) { box->SetShowFolderBar(false); });
@@ -118,6 +116,7 @@ void BuildGroupBoxes(TWinControl& Page, TImageList& Icons) {
         inside->SetParentBackground(false);
         inside->SetColor(clWindow);
         AddLabel(*inside, "Children are laid out below the folder bar.", 10, 10);
+        AddLabel(*inside, "The close button hides the bar.", 10, 30);
         boxes[i] = box;
     }
     TButton* again = AddButton(*card, "Show bars", kInner + Padding - ButtonWidth,

@@ -63,7 +63,7 @@ void BuildSpinEdits(TWinControl& Page) {
 
     AddUpDownEdit(*card, kRow + RowHeight, 10, 7);
     AddStandardSpin(*card, kRow + RowHeight, 10, 7);
-    AddNote(*card, "0 to 10: type 15", kStandard + 100, kRow + RowHeight + 3);
+    AddNote(*card, "0 to 10", kStandard + 100, kRow + RowHeight + 3);
 
     AddUpDownEdit(*card, kRow + 2 * RowHeight, 100, 42)->SetEnabled(false);
     TUpDown* off = AddStandardSpin(*card, kRow + 2 * RowHeight, 100, 42);

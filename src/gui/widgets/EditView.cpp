@@ -6,17 +6,9 @@
 
 #include "core/Utf8.h"
 #include "gui/kernel/SystemInfo.h"
-#include "gui/kernel/Timers.h"
 #include "gui/widgets/StdCtrls.h"
 
 namespace morvane {
-namespace {
-
-constexpr std::uintptr_t kCaretTimer = 1;
-// The caret's blink: shown and hidden for this long each (the usual desktop setting).
-constexpr unsigned kCaretBlinkMs = 530;
-
-}  // namespace
 
 // --- Geometry ---------------------------------------------------------------------------------
 
@@ -144,15 +136,11 @@ void TCustomEdit::InvalidateCaret() {
 
 // Any move of the caret shows it at once and starts the blink afresh.
 void TCustomEdit::RestartBlink() {
-    if (!Focused()) return;
-    FCaretOn = true;
-    SetSystemTimer(WindowHandle(), kCaretTimer, kCaretBlinkMs);
-    InvalidateCaret();
+    if (FBlink.Restart(*this)) InvalidateCaret();
 }
 
 void TCustomEdit::StopBlink() {
-    if (HandleAllocated()) KillSystemTimer(WindowHandle(), kCaretTimer);
-    FCaretOn = false;
+    FBlink.Stop(*this);
     InvalidateCaret();
 }
 
@@ -252,10 +240,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             if (HasSelection()) UserReplace("");
             return;
         case WM_SYSTIMER:
-            if (Message.WParam == kCaretTimer) {
-                FCaretOn = !FCaretOn;
-                InvalidateCaret();
-            }
+            if (FBlink.Tick(Message)) InvalidateCaret();
             return;
         case WM_SETFOCUS:
             RestartBlink();

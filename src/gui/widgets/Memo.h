@@ -101,7 +101,7 @@ class MORVANE_API TCustomMemo : public TStdControl {
     int VisibleRows() const;
     int RowCount() const;
     TRect TextRect() const;
-    bool CaretShown() const { return FCaretOn && Focused(); }
+    bool CaretShown() const { return FBlink.On() && Focused(); }
     // The client point of the caret's top.
     TPoint CaretPoint() const;
 
@@ -176,7 +176,7 @@ class MORVANE_API TCustomMemo : public TStdControl {
     bool FModified = false;
     int FTopRow = 0;
     int FScrollX = 0;
-    bool FCaretOn = false;
+    TCaretBlink FBlink;
     bool FMouseSelecting = false;
     TScrollBar* FVertBar = nullptr;
     TScrollBar* FHorzBar = nullptr;

@@ -5,15 +5,11 @@
 
 #include "core/Utf8.h"
 #include "gui/kernel/SystemInfo.h"
-#include "gui/kernel/Timers.h"
 #include "gui/widgets/Memo.h"
 
 namespace morvane {
 
 namespace {
-
-constexpr std::uintptr_t kCaretTimer = 1;
-constexpr unsigned kCaretBlinkMs = 530;
 
 // The x of each character's right end in S, from S's start (tabs as four spaces wide).
 std::vector<int> CharEnds(const TCanvas& Measure, std::string_view S) {
@@ -238,15 +234,11 @@ void TCustomMemo::Resize() {
 // --- The caret --------------------------------------------------------------------------------
 
 void TCustomMemo::RestartBlink() {
-    if (!Focused()) return;
-    FCaretOn = true;
-    SetSystemTimer(WindowHandle(), kCaretTimer, kCaretBlinkMs);
-    Invalidate();
+    if (FBlink.Restart(*this)) Invalidate();
 }
 
 void TCustomMemo::StopBlink() {
-    if (HandleAllocated()) KillSystemTimer(WindowHandle(), kCaretTimer);
-    FCaretOn = false;
+    FBlink.Stop(*this);
     Invalidate();
 }
 
@@ -319,10 +311,7 @@ void TCustomMemo::DefaultHandler(TMessage& Message) {
             if (HasSelection()) UserReplace("");
             return;
         case WM_SYSTIMER:
-            if (Message.WParam == kCaretTimer) {
-                FCaretOn = !FCaretOn;
-                Invalidate();
-            }
+            if (FBlink.Tick(Message)) Invalidate();
             return;
         case WM_SETFOCUS:
             RestartBlink();

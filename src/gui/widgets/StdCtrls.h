@@ -18,6 +18,7 @@
 #include "gui/kernel/Forms.h"
 #include "gui/styles/Themes.h"
 #include "gui/widgets/ButtonPress.h"
+#include "gui/widgets/CaretBlink.h"
 #include "gui/widgets/Stepping.h"
 
 namespace morvane {
@@ -224,7 +225,7 @@ class MORVANE_API TCustomEdit : public TStdControl {
     int ScrollOffset() const { return FScrollX; }
     int CharX(int Index) const;
     int CharAtX(int X) const;
-    bool CaretShown() const { return FCaretOn && Focused(); }
+    bool CaretShown() const { return FBlink.On() && Focused(); }
 
     TNotifyEvent OnChange;
 
@@ -299,7 +300,7 @@ class MORVANE_API TCustomEdit : public TStdControl {
     int FCaret = 0;
     int FScrollX = 0;
     mutable std::vector<int> FCharEnds;
-    bool FCaretOn = false;
+    TCaretBlink FBlink;
     bool FMouseSelecting = false;
     bool FMouseFocusing = false;
     bool FApplying = false;  // the text is being changed by the edit itself

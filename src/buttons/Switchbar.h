@@ -18,6 +18,13 @@
 // repaints every row, forgets the hover (its saved row shows what was there before the
 // redraw) and re-applies the selection. What changed is shown row by row, not the whole bar.
 //
+// A bar far larger than its form holds only the part the form shows: the header and the rows
+// are placed in the whole interior (ItemTop, HoverTop and SelTop are in it) and drawn shifted by
+// DrawOrigin, and the saved rows keep the part of each row the drawing bitmap holds. When only
+// that part changed (the bar or a parent moved, the form was resized), the render that follows
+// draws the same bar elsewhere and puts the hover button back as it was, as a bar held whole
+// would still show it.
+//
 // Caption is the header's own text, not the control's text (the inherited Caption/Text).
 
 #include <array>
@@ -123,7 +130,9 @@ class MORVANE_API TSwitchbar : public TMVWinControl {
 
   protected:
     void MixColors() override;
+    void Paint() override;
     void Draw() override;
+    bool PaintsVisiblePartOnly() const override { return true; }
     void DrawItem(int Index, TButtonStyle Style);
     void DrawButton(TCanvas& Canvas, int X1, int Y1, int X2, int Y2, TButtonStyle Style);
 
@@ -135,8 +144,17 @@ class MORVANE_API TSwitchbar : public TMVWinControl {
 
   private:
     static void CheckEntryIndex(int Index);
+    // The width of the whole interior, which the rows span whatever part the bitmaps hold.
+    int InteriorWidth() const;
+    // The part of the row at Top (whole interior) that the drawing bitmap holds, in its
+    // coordinates; empty when none of it is held.
+    TRect HeldRow(int Top) const;
+    // Where saved row Row keeps that part.
+    TRect SavedPlace(int Row, int Top) const;
     // Renders first when the image is stale, so incremental drawing lands on a current one.
     void EnsureRendered();
+    // Renders the stale image; one stale only for the part held keeps the hover button.
+    void RenderStale();
     void SaveRow(int Row, int Top);
     void RestoreRow(int Row, int Top);
     // The row at Top changes on the surface outside a full render: only it needs showing.
@@ -164,7 +182,9 @@ class MORVANE_API TSwitchbar : public TMVWinControl {
     bool FInContextPopup = false;
     TCustomImageList* FImageList = nullptr;
     bool FMouseDown = false;
-    bool FRendering = false;  // inside Draw, which is shown whole
+    bool FRendering = false;             // inside Draw, which is shown whole
+    bool FKeepHover = false;             // Draw puts the hover button back (the part held changed)
+    TButtonStyle FHoverLook = IS_Hover;  // how the hover entry was drawn: raised or pushed in
     TColor FSelColor = RGB(112, 184, 255);
 };
 

@@ -1,9 +1,12 @@
 // TSwitchbar: the whole surface, one entry, and the saved rows.
 //
-// Row geometry: with L = LeftSpacing and R = surface width − L − 1, entry i covers x from L
-// to R and y from ItemTop(i) to ItemTop(i) + ItemHeight − 1, all inclusive.
+// Row geometry: with L = LeftSpacing and R = interior width − L − 1, entry i covers x from L
+// to R and y from ItemTop(i) to ItemTop(i) + ItemHeight − 1, all inclusive, in the whole
+// interior; everything is drawn shifted by DrawOrigin onto the part the drawing bitmap holds.
 
 #include "buttons/Switchbar.h"
+
+#include <algorithm>
 
 #include "gfx/Canvas.h"
 #include "gfx/Font.h"
@@ -11,8 +14,33 @@
 
 namespace morvane {
 
+namespace {
+
+// Sets a flag for the length of a scope.
+struct TFlagScope {
+    TFlagScope(bool& AFlag, bool Value) : Flag(AFlag) { Flag = Value; }
+    ~TFlagScope() { Flag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+    bool& Flag;
+};
+
+}  // namespace
+
 int TSwitchbar::ItemTop(int Index) const {
     return FTopSpacing + FHeaderHeight + (Index - 1) * FItemHeight;
+}
+
+int TSwitchbar::InteriorWidth() const {
+    return std::max(Width() - 2 * BorderWidthH(), 0);
+}
+
+TRect TSwitchbar::HeldRow(int Top) const {
+    const TPoint O = DrawOrigin();
+    const TRect Row{FLeftSpacing - O.X, Top - O.Y, InteriorWidth() - FLeftSpacing - O.X,
+                    Top - O.Y + FItemHeight};
+    const TRect Held = IntersectRect(Row, Bitmap().BoundsRect());
+    return Held.IsEmpty() ? TRect{} : Held;
 }
 
 void TSwitchbar::MarkRow(int Top) {
@@ -26,22 +54,28 @@ void TSwitchbar::ShowRows() {
     Update();
 }
 
+// Where the held part of the row at Top is kept in saved row Row: from the saved row's left end,
+// at the same height within the row. The drawing bitmap must not have been prepared anew since
+// the row was saved, which a render keeps (it forgets the hover or draws it again, and saves
+// the selection again).
+TRect TSwitchbar::SavedPlace(int Row, int Top) const {
+    const TRect Held = HeldRow(Top);
+    return Bounds(0, Row * FItemHeight + Held.Top - (Top - DrawOrigin().Y), Held.Width(),
+                  Held.Height());
+}
+
 // Saving a row comes right before a button is drawn over it.
 void TSwitchbar::SaveRow(int Row, int Top) {
     MarkRow(Top);
-    TBitmap32& Surface = Bitmap();
-    const int W = Surface.Width() - 2 * FLeftSpacing;
-    FSaveBmp->Canvas().CopyRect(TRect{0, Row * FItemHeight, W, (Row + 1) * FItemHeight}, Surface,
-                                TRect{FLeftSpacing, Top, FLeftSpacing + W, Top + FItemHeight});
+    const TRect Held = HeldRow(Top);
+    if (!Held.IsEmpty()) FSaveBmp->Canvas().CopyRect(SavedPlace(Row, Top), Bitmap(), Held);
 }
 
 void TSwitchbar::RestoreRow(int Row, int Top) {
     MarkRow(Top);
-    TBitmap32& Surface = Bitmap();
-    const int W = Surface.Width() - 2 * FLeftSpacing;
-    Surface.Canvas().CopyRect(TRect{FLeftSpacing, Top, FLeftSpacing + W, Top + FItemHeight},
-                              FSaveBmp->Bitmap32(),
-                              TRect{0, Row * FItemHeight, W, (Row + 1) * FItemHeight});
+    const TRect Held = HeldRow(Top);
+    if (!Held.IsEmpty())
+        Bitmap().Canvas().CopyRect(Held, FSaveBmp->Bitmap32(), SavedPlace(Row, Top));
 }
 
 void TSwitchbar::RemoveHover() {
@@ -56,15 +90,25 @@ void TSwitchbar::RemoveSelection() {
     FSelection = 0;
 }
 
-void TSwitchbar::EnsureRendered() {
-    if (BitmapValid() && FullBitmap().Width() == Width() && FullBitmap().Height() == Height())
-        return;
+void TSwitchbar::RenderStale() {
+    const TFlagScope Keep(FKeepHover, BitmapValid());
     DrawBitmap();
+}
+
+void TSwitchbar::EnsureRendered() {
+    if (ImageCurrent()) return;
+    RenderStale();
     Invalidate();
 }
 
+void TSwitchbar::Paint() {
+    if (!ImageCurrent()) RenderStale();
+    TMVWinControl::Paint();
+}
+
 void TSwitchbar::DrawHeader(TCanvas& Canvas) {
-    const int W = Bitmap().Width();
+    const int W = InteriorWidth();
+    const TPoint O = DrawOrigin();
     Canvas.Brush().SetColor(clBtnFace);
     Canvas.Font().SetName("Tahoma");
     const int H = Canvas.TextHeight("|") + 5;
@@ -72,36 +116,35 @@ void TSwitchbar::DrawHeader(TCanvas& Canvas) {
         const TColor Base = MixCol(GetSysColor(COLOR_BTNFACE), clWhite, 10);
         for (int I = 1; I <= H; ++I) {
             const int P = I > H / 2 ? (H - I) * 4 : (H - I) * 3;
-            FillRect(&Canvas, TRect{1, I, Width() - 1, I + 1}, MixCol(Base, clWhite, P));
+            FillRect(&Canvas, TRect{1 - O.X, I - O.Y, Width() - 1 - O.X, I + 1 - O.Y},
+                     MixCol(Base, clWhite, P));
         }
     } else {
-        Canvas.FillRect(TRect{0, 0, W, H});
+        Canvas.FillRect(TRect{-O.X, -O.Y, W - O.X, H - O.Y});
     }
     Canvas.SetBkMode(TRANSPARENT);
     Canvas.Font().SetColor(clBtnText);
-    Canvas.TextOut(6, 3, FCaption);
+    Canvas.TextOut(6 - O.X, 3 - O.Y, FCaption);
     Canvas.Font().SetColor(clWhite);
     Canvas.Pen().SetColor(clBtnHighlight);
-    Canvas.MoveTo(0, H);
-    Canvas.LineTo(0, 0);
-    Canvas.LineTo(W - 1, 0);
+    Canvas.MoveTo(-O.X, H - O.Y);
+    Canvas.LineTo(-O.X, -O.Y);
+    Canvas.LineTo(W - 1 - O.X, -O.Y);
     Canvas.Pen().SetColor(clBtnShadow);
-    Canvas.LineTo(W - 1, H);
-    Canvas.LineTo(0, H);
+    Canvas.LineTo(W - 1 - O.X, H - O.Y);
+    Canvas.LineTo(-O.X, H - O.Y);
     FHeaderHeight = H + 1;
 }
 
 void TSwitchbar::Draw() {
-    FRendering = true;
-    struct TEnd {
-        bool& Flag;
-        ~TEnd() { Flag = false; }
-    } End{FRendering};
+    const TFlagScope Rendering(FRendering, true);
     try {
         TBitmap32& Surface = Bitmap();
         TCanvas& Canvas = Surface.Canvas();
         FSaveBmp->SetSize(Surface.Width(), 2 * FItemHeight);
-        // The saved hover row shows the surface as it was before this render.
+        // The saved hover row shows the surface as it was before this render; the hover button
+        // is drawn again only when the render is for another part held.
+        const int Hover = FKeepHover ? FHover : 0;
         FHoverTop = 0;
         FHover = 0;
         Canvas.Brush().SetColor(FColBack);
@@ -116,16 +159,19 @@ void TSwitchbar::Draw() {
         Canvas.Font().Assign(Font());
         for (int I = 1; I <= FEntryCount; ++I) DrawItem(I, IS_Normal);
         if (FSelection > 0) DrawItem(FSelection, IS_Selected);
+        if (Hover > 0 && Hover <= FEntryCount && Hover != FSelection) DrawItem(Hover, FHoverLook);
     } catch (const Exception&) {
         // Drawing errors are swallowed; the surface keeps what was drawn.
     }
 }
 
 void TSwitchbar::DrawItem(int Index, TButtonStyle Style) {
-    TBitmap32& Surface = Bitmap();
-    TCanvas& Canvas = Surface.Canvas();
-    const int L = FLeftSpacing, R = Surface.Width() - L - 1;
-    const int T = ItemTop(Index), B = T + FItemHeight - 1;
+    TCanvas& Canvas = Bitmap().Canvas();
+    // The row's place on the drawing bitmap; the bookkeeping keeps the whole interior's Top.
+    const TPoint O = DrawOrigin();
+    const int Top = ItemTop(Index);
+    const int L = FLeftSpacing - O.X, R = InteriorWidth() - FLeftSpacing - 1 - O.X;
+    const int T = Top - O.Y, B = T + FItemHeight - 1;
     const int IconY = (FItemHeight - 16) / 2 + T;
     int D = 0;  // the offset of a pushed-in button's content
     switch (Style) {
@@ -135,9 +181,10 @@ void TSwitchbar::DrawItem(int Index, TButtonStyle Style) {
         case IS_Hover:
         case IS_Pressed:
             RemoveHover();
-            FHoverTop = T;
+            FHoverTop = Top;
             FHover = Index;
-            SaveRow(0, T);
+            FHoverLook = Style;
+            SaveRow(0, Top);
             if (Style == IS_Hover) {
                 DrawButton(Canvas, L, T, R, B, IS_Hover);
             } else {
@@ -147,10 +194,10 @@ void TSwitchbar::DrawItem(int Index, TButtonStyle Style) {
             break;
         case IS_Selected:
             RemoveHover();
-            FSelTop = T;
+            FSelTop = Top;
             FSelection = Index;
             D = 1;
-            SaveRow(1, T);
+            SaveRow(1, Top);
             DrawButton(Canvas, L + 1, T + 1, R + 1, B + 1, IS_Selected);
             if (FImageList) FImageList->Draw(Canvas, R - 20, IconY + 1, 0, true);
             break;

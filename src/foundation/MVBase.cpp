@@ -162,11 +162,14 @@ void TMVWinControl::Draw() {}
 
 // --- Showing ----------------------------------------------------------------------------------
 
-void TMVWinControl::Paint() {
+bool TMVWinControl::ImageCurrent() const {
     const TRect Wanted = WantedImageRect();
-    if (!FBitmapValid || Wanted != FImageRect || FFullBitmap->Width() != Wanted.Width() ||
-        FFullBitmap->Height() != Wanted.Height())
-        DrawBitmap();
+    return FBitmapValid && Wanted == FImageRect && FFullBitmap->Width() == Wanted.Width() &&
+           FFullBitmap->Height() == Wanted.Height();
+}
+
+void TMVWinControl::Paint() {
+    if (!ImageCurrent()) DrawBitmap();
     ShowImage();
 }
 

@@ -90,6 +90,10 @@ class MORVANE_API TMVWinControl : public TCustomControl {
     // the next Paint renders again.
     bool BitmapValid() const { return FBitmapValid; }
     void InvalidateBitmap() { FBitmapValid = false; }
+    // True while the image is current and held for the part that is to be held now (moving the
+    // control or its parents may have changed that): Paint renders first when it is not, and
+    // so does a control drawing on its image outside a paint.
+    bool ImageCurrent() const;
 
     // The drawing bitmap: the control's size less the border on each side (of the part held).
     TBitmap32& Bitmap() { return *FBitmap; }

@@ -22,6 +22,7 @@ class SwitchbarPartTest : public SwitchbarTest {
   protected:
     void SetUp() override {
         SwitchbarTest::SetUp();
+        Form->SetTop(100);  // room above it for the mouse
         Images = NewImages();
         // The bar sits on a panel larger than the form; moving the panel scrolls the bar.
         Panel = new TPanel(Form);
@@ -142,10 +143,11 @@ TEST_F(SwitchbarPartTest, TheMouseAtTheFormsEdgesShowsWhatTheWholeBarShows) {
         {"hover an entry further down", Move(35, 410), {}},
         {"press it", Press, {}},
         {"scroll the panel", {}, [&] { Panel->SetTop(-40); }},
+        {"drag above the form onto an entry out of view", Move(35, 340), {}},
         {"move onto the last entry, pressed", Move(35, 520), {}},
         {"release there", Release, {}},
         {"hover the entry now at the top edge", Move(200, 372), {}},
-        {"enlarge the form", {}, [&] { Form->SetBounds(0, 0, 460, 420); }},
+        {"enlarge the form", {}, [&] { Form->SetBounds(0, 100, 460, 420); }},
         {"hover an entry now in view", Move(380, 400), {}},
         {"leave below the rows", Move(380, 560), {}},
     };

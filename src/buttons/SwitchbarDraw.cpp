@@ -16,13 +16,14 @@ namespace morvane {
 
 namespace {
 
-// Sets a flag for the length of a scope.
+// Sets a flag for the length of a scope, then puts back what it was (a render may nest).
 struct TFlagScope {
-    TFlagScope(bool& AFlag, bool Value) : Flag(AFlag) { Flag = Value; }
-    ~TFlagScope() { Flag = false; }
+    TFlagScope(bool& AFlag, bool Value) : Flag(AFlag), Was(AFlag) { Flag = Value; }
+    ~TFlagScope() { Flag = Was; }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
     bool& Flag;
+    const bool Was;
 };
 
 }  // namespace
@@ -90,6 +91,8 @@ void TSwitchbar::RemoveSelection() {
     FSelection = 0;
 }
 
+// An image still valid is stale only for the part it holds: the bar or a parent moved, or the
+// form changed size. The render then shows the same bar elsewhere, hover button included.
 void TSwitchbar::RenderStale() {
     const TFlagScope Keep(FKeepHover, BitmapValid());
     DrawBitmap();
@@ -101,6 +104,7 @@ void TSwitchbar::EnsureRendered() {
     Invalidate();
 }
 
+// The base renders a stale image too, but would forget the hover.
 void TSwitchbar::Paint() {
     if (!ImageCurrent()) RenderStale();
     TMVWinControl::Paint();

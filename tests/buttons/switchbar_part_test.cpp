@@ -123,7 +123,7 @@ TEST_F(SwitchbarPartTest, TheMouseAtTheFormsEdgesShowsWhatTheWholeBarShows) {
     struct TStep {
         std::string Name;
         std::function<void(TSwitchbar&)> Mouse;  // on either bar, in its coordinates
-        std::function<void()> Place;             // the large bar's only
+        std::function<void()> Place;             // the large bar's only, before the mouse
     };
     auto Move = [this](int X, int Y) {
         return [this, X, Y](TSwitchbar& B) { Input().MoveTo(B, {X, Y}); };
@@ -141,14 +141,13 @@ TEST_F(SwitchbarPartTest, TheMouseAtTheFormsEdgesShowsWhatTheWholeBarShows) {
         {"move the bar: left ends and bottom in view", {}, [&] { PlaceBar(-10, -330); }},
         {"hover the entry cut by the top edge", Move(35, 340), {}},
         {"hover an entry further down", Move(35, 410), {}},
-        {"press it", Press, {}},
-        {"scroll the panel", {}, [&] { Panel->SetTop(-40); }},
+        {"scroll the panel, then press it before a paint", Press, [&] { Panel->SetTop(-40); }},
         {"drag above the form onto an entry out of view", Move(35, 340), {}},
         {"move onto the last entry, pressed", Move(35, 520), {}},
         {"release there", Release, {}},
         {"hover the entry now at the top edge", Move(200, 372), {}},
-        {"enlarge the form", {}, [&] { Form->SetBounds(0, 100, 460, 420); }},
-        {"hover an entry now in view", Move(380, 400), {}},
+        {"enlarge the form, then hover an entry now in view", Move(380, 400),
+         [&] { Form->SetBounds(0, 100, 460, 420); }},
         {"leave below the rows", Move(380, 560), {}},
     };
     std::vector<std::unique_ptr<TBitmap32>> WholeShown;
@@ -165,8 +164,8 @@ TEST_F(SwitchbarPartTest, TheMouseAtTheFormsEdgesShowsWhatTheWholeBarShows) {
 
     for (std::size_t I = 0; I < Steps.size(); ++I) {
         SCOPED_TRACE("step " + std::to_string(I) + ": " + Steps[I].Name);
-        if (Steps[I].Mouse) Steps[I].Mouse(*Bar);
         if (Steps[I].Place) Steps[I].Place();
+        if (Steps[I].Mouse) Steps[I].Mouse(*Bar);
         PumpIdle();
         const auto Shown = FormPixels(*Form);
         EXPECT_EQ(Bar->Hover(), WholeState[I].X);

@@ -641,6 +641,9 @@ class MORVANE_API TModernTreeCheckList : public TMVWinControl {
 
   protected:
     void Draw() override;
+    // The tree is laid out at the whole interior's width and drawn shifted by DrawOrigin: a tree
+    // far larger than its form holds only the part the form shows.
+    bool PaintsVisiblePartOnly() const override { return true; }
     void Dispatch(TMessage& Message) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 

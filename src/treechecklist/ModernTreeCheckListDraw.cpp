@@ -4,7 +4,13 @@
 // item its frame, check box, glyph, caption highlight, caption, Caption2, roll button, then its
 // sub-item list frame and sub-items, or its rolled-in text. Items and sub-items register their
 // clickable rectangles (content coordinates) as they paint.
+//
+// The bitmap may hold only the part of the tree its form shows (the base control's DrawOrigin):
+// the tree is laid out at the whole interior's width, DY takes the origin's y off as well as the
+// offset, and every element draws shifted left by the origin's x (DX below). The rectangles stay
+// in content coordinates, so hit tests do not depend on the part held.
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/MVColors.h"
@@ -30,13 +36,24 @@ int LineHeight(TModernTreeCheckList& Tree, TTCLTextWeight Weight) {
     return GetTextSizeEx(Tree.TextMeasure(Weight), kLineSampleWidth, kLineSample).cy;
 }
 
+// How far left of the whole interior's x the bitmap's x lies.
+int DrawShiftX(const TModernTreeCheckList& Tree) {
+    return -Tree.DrawOrigin().X;
+}
+
 // The selected caption: blue behind it, white text, and the focus rectangle once keys are used.
 // The caller restores the font colour after drawing the caption.
 void HighlightCaption(TModernTreeCheckList& Tree, TBitmap32& Bitmap, TCanvas& Canvas,
                       const TRect& R) {
     Bitmap.FillRectS(R, kHighlight);
     Canvas.Font().SetColor(kHighlightText);
-    if (Tree.ShowFocusRect()) Canvas.DrawFocusRect(R);
+    if (!Tree.ShowFocusRect()) return;
+    // The rectangle's dots fall on every other pixel of the whole interior, so a part held
+    // draws them through a canvas whose coordinates are the whole interior's.
+    const TPoint O = Tree.DrawOrigin();
+    TCanvas Whole;
+    Whole.Attach(&Bitmap, {-O.X, -O.Y}, Bitmap.BoundsRect());
+    Whole.DrawFocusRect(OffsetRect(R, O.X, O.Y));
 }
 
 }  // namespace
@@ -52,8 +69,10 @@ void TModernTreeCheckList::Draw() {
         FMouseRects->Clear();
         TBitmap32& Target = Bitmap();
         // Laid out again only when something moved (see …Layout.cpp); CalcExtents places every
-        // element too, so CalcAbsYPositions would add nothing.
-        const int Width = Target.Width() - GetSystemMetrics(SM_CXVSCROLL);
+        // element too, so CalcAbsYPositions would add nothing. The width is the whole
+        // interior's, which the bitmap has only when it holds the whole tree.
+        const int Width =
+            std::max(this->Width() - 2 * BorderWidthH(), 0) - GetSystemMetrics(SM_CXVSCROLL);
         std::array<TSize, TCLGlyphCount> GlyphSizes;
         for (int G = 0; G < TCLGlyphCount; ++G) {
             const TBitmap32& Glyph = FGraphics->Glyph(TTCLGlyph(G));
@@ -65,7 +84,7 @@ void TModernTreeCheckList::Draw() {
             FLayoutWidth = Width;
             FLayoutGlyphSizes = GlyphSizes;
         }
-        FSections->Draw(Target, -FOffsetY, 0, Target.Height());
+        FSections->Draw(Target, -FOffsetY - DrawOrigin().Y, 0, Target.Height());
     }
     UpdateScrollBarY();
 }
@@ -92,9 +111,10 @@ void TModernTreeCheckListSection::Draw(TBitmap32& Bitmap, int DY, int ClipTop, i
     if (FShowCaption) {
         InitializeSectionLine();
         TCanvas& Canvas = FTree->SelectTextFont(Bitmap, TTCLTextWeight::Bold);
-        const int X = FAbsXPos + S[pdLeft], Y = FAbsYPos + DY + S[pdTop];
+        const int DX = DrawShiftX(*FTree);
+        const int X = FAbsXPos + DX + S[pdLeft], Y = FAbsYPos + DY + S[pdTop];
         if (const TBitmap32* Line = FTree->Graphics().SectionLine.get())
-            Line->DrawTo(Bitmap, FAbsXPos, Y + FCaptionSize.cy + S[pdBottom]);
+            Line->DrawTo(Bitmap, FAbsXPos + DX, Y + FCaptionSize.cy + S[pdBottom]);
         // Wrapped at Width − pdRight, while the layout measured it at Width − pdLeft − pdRight.
         TextOutEx(&Canvas, X, Y, FWidth - S[pdRight], FCaption);
     }
@@ -145,8 +165,9 @@ void TModernTreeCheckListItem::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int 
     TTCLGraphics& Graphics = FTree->Graphics();
     TCanvas& Canvas = FTree->SelectTextFont(Bitmap, TTCLTextWeight::Bold);
     const bool OwnSelection = FSelected && FSelPart == this;
+    const int DX = DrawShiftX(*FTree);
     // Every painted item gets its frame; only the selected one shows it.
-    DrawTCLGraphicTo(Bitmap, OffsetRect(BoundsRect(), 0, DY), Graphics,
+    DrawTCLGraphicTo(Bitmap, OffsetRect(BoundsRect(), DX, DY), Graphics,
                      OwnSelection ? tcleXSelOuter : tcleSelOuter, FSelected ? 255 : 0);
     Rects.Add(this, pieBody, BoundsRect(), 0);
 
@@ -165,25 +186,25 @@ void TModernTreeCheckListItem::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int 
 
     const TBitmap32& Box =
         Graphics.Glyph(FEnabled ? ItemCheckGlyphs[GetCheckedEx()] : tclgDisabled);
-    Box.DrawTo(Bitmap, X0, YCheck);
+    Box.DrawTo(Bitmap, X0 + DX, YCheck);
     Rects.Add(this, pieCheckbox,
               {X0 - 1, YCheck - DY - 2, X0 + Box.Width() + 3, YCheck - DY + Box.Height() + 3}, 3);
-    if (!FGlyph.empty()) FGlyphBitmap.DrawTo(Bitmap, X1, YGlyph);
+    if (!FGlyph.empty()) FGlyphBitmap.DrawTo(Bitmap, X1 + DX, YGlyph);
 
     const int Available = GetAvailableCaptionWidth();
     if (OwnSelection)
         HighlightCaption(
             *FTree, Bitmap, Canvas,
-            {X2 - 2, YText - 1, X2 + FCaptionSize.cx + 3, YText + FCaptionSize.cy + 2});
-    TextOutEx(&Canvas, X2, YText, FCaptionSize.cx, FCaption);
+            {X2 + DX - 2, YText - 1, X2 + DX + FCaptionSize.cx + 3, YText + FCaptionSize.cy + 2});
+    TextOutEx(&Canvas, X2 + DX, YText, FCaptionSize.cx, FCaption);
     if (OwnSelection) Canvas.Font().SetColor(FTree->Font().Color());
     // Caption2 ends where the available width ends; it is never highlighted.
-    TextOutEx(&Canvas, X2 + Available - FCaption2Size.cx, YText, FCaption2Size.cx, FCaption2);
+    TextOutEx(&Canvas, X2 + DX + Available - FCaption2Size.cx, YText, FCaption2Size.cx, FCaption2);
     Rects.Add(this, pieMainText,
               {X1 - 1, YText - DY - 2, X2 + FCaptionSize.cx + 3, YText - DY + FCaptionSize.cy + 2},
               3);
 
-    Roll.DrawTo(Bitmap, XRoll, YRoll);
+    Roll.DrawTo(Bitmap, XRoll + DX, YRoll);
     Rects.Add(this, pieRollGlyph,
               {XRoll - 1, YRoll - DY - 1, XRoll + Roll.Width() + 2, YRoll - DY + Roll.Height() + 2},
               3);
@@ -192,15 +213,15 @@ void TModernTreeCheckListItem::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int 
         FSubItems.Draw(Bitmap, DY, ClipTop, ClipBottom);
     } else {
         TCanvas& Plain = FTree->SelectTextFont(Bitmap, TTCLTextWeight::Plain);
-        TextOutEx(&Plain, X2, FRolledInTextY + DY, FRolledInTextSize.cx, FRolledInText);
+        TextOutEx(&Plain, X2 + DX, FRolledInTextY + DY, FRolledInTextSize.cx, FRolledInText);
     }
 }
 
 // --- Sub-items --------------------------------------------------------------------------------
 
 void TModernTreeCheckListSubItemList::Draw(TBitmap32& Bitmap, int DY, int ClipTop, int ClipBottom) {
-    DrawTCLGraphicTo(Bitmap, OffsetRect(BoundsRect(), 0, DY), FTree->Graphics(), tcleSelInner,
-                     FItem->Selected() ? 255 : 0);
+    DrawTCLGraphicTo(Bitmap, OffsetRect(BoundsRect(), DrawShiftX(*FTree), DY), FTree->Graphics(),
+                     tcleSelInner, FItem->Selected() ? 255 : 0);
     // No visible-band test: the item that owns the list was in the band.
     for (TModernTreeCheckListSubItem* SubItem : *this)
         SubItem->Draw(Bitmap, DY, ClipTop, ClipBottom);
@@ -213,6 +234,7 @@ void TModernTreeCheckListSubItem::Draw(TBitmap32& Bitmap, int DY, int, int) {
 
     const TSize Check = GetCheckboxSize();
     const int LineH = LineHeight(*FTree, TTCLTextWeight::Plain);
+    const int DX = DrawShiftX(*FTree);
     const int X = FAbsXPos;
     const int XText = FAbsXPos + Check.cx + B[pdLeft];
     const int YText = FAbsYPos + DY;
@@ -221,20 +243,20 @@ void TModernTreeCheckListSubItem::Draw(TBitmap32& Bitmap, int DY, int, int) {
 
     const TBitmap32& Box =
         FTree->Graphics().Glyph(FCheckEnabled ? SubItemCheckGlyphs[FChecked] : tclgEmpty);
-    Box.DrawTo(Bitmap, X, YCheck);
+    Box.DrawTo(Bitmap, X + DX, YCheck);
     Rects.Add(this, pieCheckbox,
               {X - 1, YCheck - DY - 2, X + Box.Width() + 3, YCheck - DY + Box.Height() + 2}, 4);
 
     const int Available = GetAvailableCaptionWidth();
     const bool OwnSelection = FItem->Selected() && FItem->SelPart() == this;
     if (OwnSelection)
-        HighlightCaption(
-            *FTree, Bitmap, Canvas,
-            {XText - 2, YText - 2, XText + FCaptionSize.cx + 2, YText + FCaptionSize.cy + 2});
-    TextOutEx(&Canvas, XText, YText, FCaptionSize.cx, FCaption);
+        HighlightCaption(*FTree, Bitmap, Canvas,
+                         {XText + DX - 2, YText - 2, XText + DX + FCaptionSize.cx + 2,
+                          YText + FCaptionSize.cy + 2});
+    TextOutEx(&Canvas, XText + DX, YText, FCaptionSize.cx, FCaption);
     if (OwnSelection) Canvas.Font().SetColor(FTree->Font().Color());
     if (FDrawCount)
-        TextOutEx(&Canvas, XText + Available - FCaption2Size.cx, YText, FCaption2Size.cx,
+        TextOutEx(&Canvas, XText + DX + Available - FCaption2Size.cx, YText, FCaption2Size.cx,
                   FCaption2);
     // Spans the whole available width, Caption2 included.
     Rects.Add(this, pieMainText,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SampleTree.h"
+#include "gui/kernel/SystemInfo.h"
 #include "kit/PackageFixture.h"
 #include "kit/PixelCompare.h"
 
@@ -85,36 +86,47 @@ class VisiblePartTest : public PackageTest {
 
 // What the tree holds and shows, placed on a 400 × 300 form in several ways, against the same
 // tree on a form that holds it whole, scrolled to an odd offset with a caption selected (the
-// focus rectangle's dots fall on every other pixel of the whole tree).
+// focus rectangle's dots fall on every other pixel of the whole tree), with and without a border.
 TEST_F(VisiblePartTest, APartlyShownTreeShowsWhatTheWholeTreeShowsThere) {
     const int W = 700, H = 900, Offset = 201;
     struct TCase {
         TPoint At;
         int SelectY;  // the client row from which an item is selected
+        TMVBorderStyle Border;
     };
     const TCase Cases[] = {
-        {{-3, -156}, 200},    // the left edge cut off, the check boxes in view
-        {{-301, -446}, 460},  // the right end, its scroll bar, and the form beyond it
-        {{-150, -1}, 40},     // the middle, just below the top
-        {{250, 180}, 190},    // inside the form, cut at its right and bottom
-        {{-650, -850}, 850},  // only the bottom-right corner
+        {{-3, -156}, 200, mbsNone},      // the left edge cut off, the check boxes in view
+        {{-1, -156}, 200, mbsDouble},    // the left border cut into
+        {{-301, -446}, 460, mbsNone},    // the right end, its scroll bar, and the form beyond it
+        {{-150, -1}, 40, mbsNone},       // the middle, just below the top
+        {{250, 180}, 190, mbsSingle},    // inside the form, cut at its right and bottom
+        {{-650, -850}, 850, mbsDouble},  // only the bottom-right corner
     };
     for (const TCase& C : Cases) {
-        SCOPED_TRACE(testing::Message() << C.At.X << ", " << C.At.Y);
+        SCOPED_TRACE(testing::Message() << C.At.X << ", " << C.At.Y << " " << int(C.Border));
         Show(W, H, Bounds(0, 0, W, H));
+        Tree->SetBorderStyle(C.Border);
         ScrollAndSelect(Offset, C.SelectY);
         ASSERT_EQ(Tree->ImageRect(), Rect(0, 0, W, H));
+        // Whole, the tree is laid out at its bitmap's width less the scroll bar's.
+        const int LayoutWidth = Tree->Bitmap().Width() - GetSystemMetrics(SM_CXVSCROLL);
+        EXPECT_EQ(Tree->Sections().Width(), LayoutWidth);
         const auto Whole = FormPixels(*Form);
 
         Show(400, 300, Bounds(C.At.X, C.At.Y, W, H));
+        Tree->SetBorderStyle(C.Border);
         ScrollAndSelect(Offset, C.SelectY);
         const TRect Seen = IntersectRect(Bounds(C.At.X, C.At.Y, W, H), Form->ClientRect());
         const TRect Part = OffsetRect(Seen, -C.At.X, -C.At.Y);
         EXPECT_EQ(Tree->ImageRect(), Part);
         EXPECT_EQ(Tree->FullBitmap().Width(), Part.Width());
         EXPECT_EQ(Tree->FullBitmap().Height(), Part.Height());
-        EXPECT_EQ(Tree->Bitmap().Width() * Tree->Bitmap().Height(), Part.Width() * Part.Height());
+        const TRect Inner =
+            IntersectRect(Part, InflateRect(Rect(0, 0, W, H), -C.Border, -C.Border));
+        EXPECT_EQ(Tree->Bitmap().Width(), Inner.Width());
+        EXPECT_EQ(Tree->Bitmap().Height(), Inner.Height());
         EXPECT_EQ(Tree->OffsetY(), Offset);
+        EXPECT_EQ(Tree->Sections().Width(), LayoutWidth);
         auto Shown = FormPixels(*Form);
         EXPECT_EQ(DifferingPixels(*Shown, Seen, *Whole, -C.At.X, -C.At.Y), 0);
 

@@ -657,6 +657,10 @@ class MORVANE_API TModernTreeCheckList : public TMVWinControl {
     void ScrollBarOnScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
     // Marks the image stale and paints it anew.
     void RepaintTree();
+    // The mouse rectangles are those of the part the last paint held: when the tree or a parent
+    // has moved since, the part now shown is rendered first, so that a click before the next
+    // paint finds what lies under it, as on a whole tree.
+    void RenderShownPart();
     // Handles a click on what R names; false when it was the body of the selected item, which
     // ends the handling without repaint and without the inherited handler.
     bool ClickOn(const TMouseRect* R, TPoint Client);

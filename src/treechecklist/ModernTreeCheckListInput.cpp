@@ -224,6 +224,10 @@ void TModernTreeCheckList::ToggleCheck(int SectionIndex, int ItemIndex, int SubP
 
 // --- Messages ---------------------------------------------------------------------------------
 
+void TModernTreeCheckList::RenderShownPart() {
+    if (Parent() && ImageRect() != VisiblePart()) DrawBitmap();
+}
+
 // Handles a click on what R names (nullptr: empty space) and repaints.
 bool TModernTreeCheckList::ClickOn(const TMouseRect* R, TPoint Client) {
     if (!R) {
@@ -275,6 +279,7 @@ void TModernTreeCheckList::WMLButtonDown(TMessage& Message) {
     }
     if (FStateFlags.Contains(sfProcessingClick)) return;
     TClickGuard Guard(FStateFlags, Alive);
+    RenderShownPart();
     const TPoint Client = LParamToPoint(Message.LParam);
     if (!ClickOn(FMouseRects->DoHitTest({Client.X, Client.Y + FOffsetY}), Client)) return;
     TMVWinControl::WMLButtonDown(Message);
@@ -284,6 +289,7 @@ void TModernTreeCheckList::WMLButtonDblClk(TMessage& Message) {
     if (FStateFlags.Contains(sfProcessingClick)) return;
     const TLiveToken Alive = LiveToken();
     TClickGuard Guard(FStateFlags, Alive);
+    RenderShownPart();
     const TPoint Client = LParamToPoint(Message.LParam);
     const TMouseRect* R = FMouseRects->DoHitTest({Client.X, Client.Y + FOffsetY});
     auto* SubItem = R ? dynamic_cast<TModernTreeCheckListSubItem*>(R->Owner()) : nullptr;

@@ -276,5 +276,33 @@ TEST_F(VisiblePartTest, InputActsOnAPartlyShownTreeAsOnAWholeOne) {
     EXPECT_GT(Offsets.size(), 3u);
 }
 
+// A press and a double click that reach a partly shown tree right after it moved, before a
+// paint, land on what the whole tree has under them.
+TEST_F(VisiblePartTest, AClickRightAfterTheTreeMovedLandsAsOnAWholeTree) {
+    const auto Session = [&](bool Whole) {
+        Show(Whole ? 420 : 400, Whole ? 900 : 300,
+             Bounds(Whole ? 0 : -11, Whole ? 0 : -301, 420, 900));
+        if (!Whole) {
+            EXPECT_EQ(Tree->ImageRect(), Rect(11, 301, 411, 601));
+        }
+        const TModernTreeCheckListItem* Tools = Tree->Sections().Get(0)->Items().Get(0);
+        const TModernTreeCheckListItem* Later = ItemFrom(330);
+        std::vector<std::vector<int>> States;
+        const auto Send = [&](unsigned Msg, int Top, TPoint At) {
+            if (!Whole) Tree->SetTop(Top);
+            Tree->Perform(Msg, 0, MakeMouseLParam(At.X, At.Y));
+            States.push_back(StateOf(*Tree));
+            PumpIdle();
+        };
+        // Brought into view: the first item's check box, then a later item's caption.
+        Send(WM_LBUTTONDOWN, -11, {Tools->AbsXPos() + 14, Tools->AbsYPos() + 12});
+        Send(WM_LBUTTONDBLCLK, -301, {Later->AbsXPos() + 50, Later->AbsYPos() + 10});
+        return States;
+    };
+    const auto Whole = Session(true);
+    EXPECT_EQ(Session(false), Whole);
+    EXPECT_NE(Whole[0], Whole[1]);
+}
+
 }  // namespace
 }  // namespace morvane

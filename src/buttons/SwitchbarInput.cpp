@@ -19,12 +19,16 @@
 
 namespace morvane {
 
+// X and Y are the bar's coordinates; the rows are placed inside the border.
 int TSwitchbar::ItemAtPos(int X, int Y) const {
+    X -= BorderWidthH();
+    Y -= BorderWidthV();
     const int Top = FTopSpacing + FHeaderHeight;
     // The first pixel row of each entry after the first counts toward the entry above.
     const int Item = (Y - Top - 1) / FItemHeight + 1;
-    const bool Over = X >= FLeftSpacing && X <= Width() - FLeftSpacing - 1 && Y >= Top &&
-                      Y <= Height() && Item <= FEntryCount && Item != FSelection;
+    const bool Over = X >= FLeftSpacing && X <= InteriorWidth() - FLeftSpacing - 1 && Y >= Top &&
+                      Y <= Height() - 2 * BorderWidthV() && Item <= FEntryCount &&
+                      Item != FSelection;
     return Over ? Item : 0;
 }
 

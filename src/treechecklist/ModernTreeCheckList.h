@@ -661,6 +661,8 @@ class MORVANE_API TModernTreeCheckList : public TMVWinControl {
     // has moved since, the part now shown is rendered first, so that a click before the next
     // paint finds what lies under it, as on a whole tree.
     void RenderShownPart();
+    // Where a client point lies in the content, whose rectangles the hit test holds.
+    TPoint ContentPoint(TPoint Client) const;
     // Handles a click on what R names; false when it was the body of the selected item, which
     // ends the handling without repaint and without the inherited handler.
     bool ClickOn(const TMouseRect* R, TPoint Client);

@@ -270,6 +270,12 @@ bool TModernTreeCheckList::ClickOn(const TMouseRect* R, TPoint Client) {
     return true;
 }
 
+// The content is drawn inside the border: a client point lies the border's width further left
+// and up in it, and the scroll offset further down.
+TPoint TModernTreeCheckList::ContentPoint(TPoint Client) const {
+    return {Client.X - BorderWidthH(), Client.Y - BorderWidthV() + FOffsetY};
+}
+
 void TModernTreeCheckList::WMLButtonDown(TMessage& Message) {
     const TLiveToken Alive = LiveToken();
     if (CanFocus()) {
@@ -281,7 +287,7 @@ void TModernTreeCheckList::WMLButtonDown(TMessage& Message) {
     TClickGuard Guard(FStateFlags, Alive);
     RenderShownPart();
     const TPoint Client = LParamToPoint(Message.LParam);
-    if (!ClickOn(FMouseRects->DoHitTest({Client.X, Client.Y + FOffsetY}), Client)) return;
+    if (!ClickOn(FMouseRects->DoHitTest(ContentPoint(Client)), Client)) return;
     TMVWinControl::WMLButtonDown(Message);
 }
 
@@ -291,7 +297,7 @@ void TModernTreeCheckList::WMLButtonDblClk(TMessage& Message) {
     TClickGuard Guard(FStateFlags, Alive);
     RenderShownPart();
     const TPoint Client = LParamToPoint(Message.LParam);
-    const TMouseRect* R = FMouseRects->DoHitTest({Client.X, Client.Y + FOffsetY});
+    const TMouseRect* R = FMouseRects->DoHitTest(ContentPoint(Client));
     auto* SubItem = R ? dynamic_cast<TModernTreeCheckListSubItem*>(R->Owner()) : nullptr;
     auto* Item = R ? dynamic_cast<TModernTreeCheckListItem*>(R->Owner()) : nullptr;
     if (R && (R->Pos() == pieCheckbox || R->Pos() == pieRollGlyph)) {

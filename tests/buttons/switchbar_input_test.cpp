@@ -8,25 +8,34 @@ namespace {
 
 using SwitchbarInputTest = SwitchbarTest;
 
+// Positions in the bar's coordinates: the rows lie inside the border, which narrows them on both
+// sides.
 TEST_F(SwitchbarInputTest, TheHitTestFollowsTheRowsAndLeavesTheSelectionOut) {
     AddEntries(3);
     Bar->SetSelection(3);
-    const int T2 = Bar->ItemTop(2);
-    const struct {
-        int X, Y, Item;
-    } Cases[] = {
-        {60, 4, 0},
-        {60, 5, 1},
-        {60, T2, 1},  // the first row of 2 counts to 1
-        {60, T2 + 1, 2},
-        {3, T2 + 5, 0},
-        {4, T2 + 5, 2},
-        {145, T2 + 5, 2},
-        {146, T2 + 5, 0},
-        {60, Bar->ItemTop(3) + 5, 0},  // selected
-        {60, Bar->ItemTop(4) + 5, 0},  // past the entries
-    };
-    for (const auto& C : Cases) EXPECT_EQ(Bar->ItemAtPos(C.X, C.Y), C.Item) << C.X << ", " << C.Y;
+    for (const TMVBorderStyle Border : {mbsNone, mbsSingle, mbsDouble}) {
+        Bar->SetBorderStyle(Border);
+        PumpIdle();
+        const int B = Bar->BorderWidthH();
+        const int T2 = Bar->ItemTop(2) + B;
+        const struct {
+            int X, Y, Item;
+        } Cases[] = {
+            {60, 4 + B, 0},
+            {60, 5 + B, 1},
+            {60, T2, 1},  // the first row of 2 counts to 1
+            {60, T2 + 1, 2},
+            {3 + B, T2 + 5, 0},
+            {4 + B, T2 + 5, 2},
+            {145 - B, T2 + 5, 2},
+            {146 - B, T2 + 5, 0},
+            {60, Bar->ItemTop(3) + B + 5, 0},  // selected
+            {60, Bar->ItemTop(4) + B + 5, 0},  // past the entries
+        };
+        for (const auto& C : Cases)
+            EXPECT_EQ(Bar->ItemAtPos(C.X, C.Y), C.Item)
+                << "border " << B << ": " << C.X << ", " << C.Y;
+    }
 }
 
 TEST_F(SwitchbarInputTest, PressingOn2AndReleasingOn4Selects4) {

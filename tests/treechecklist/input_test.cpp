@@ -55,6 +55,29 @@ TEST_F(InputTest, ClicksToggleAndSelectByWhatTheyHit) {
     EXPECT_EQ(Selection(), (TPos{0, 0, 0}));
 }
 
+// The content is drawn inside the border, so a click lands on what is shown under the pointer:
+// the box's last shown pixel toggles it, the pixel just left of it does not.
+TEST_F(InputTest, ClicksOnABorderedTreeHitWhatIsShownUnderThem) {
+    Build();
+    for (const TMVBorderStyle Border : {mbsSingle, mbsDouble}) {
+        Tree->SetBorderStyle(Border);
+        Repaint();
+        const int B = Tree->BorderWidthH();
+        const TMouseRect* Box = nullptr;
+        for (int I = 0; I < Tree->MouseRects().Count(); ++I) {
+            const TMouseRect* R = Tree->MouseRects().Get(I);
+            if (R->Owner() == SubItem && R->Pos() == pieCheckbox) Box = R;
+        }
+        ASSERT_NE(Box, nullptr);
+        const TRect Shown = OffsetRect(Box->Rect(), B, B - Tree->OffsetY());
+        const bool Was = SubItem->Checked();
+        ClickAt(Shown.Right - 1, Shown.Bottom - 1);
+        EXPECT_NE(SubItem->Checked(), Was) << int(Border);
+        ClickAt(Shown.Left - 1, Shown.Top);
+        EXPECT_NE(SubItem->Checked(), Was) << int(Border);
+    }
+}
+
 TEST_F(InputTest, DisabledElementsAreSelectedByTheMouseButNotToggled) {
     Build();
     Item->SetEnabled(false);

@@ -30,7 +30,6 @@
 #include "platform/headless/HeadlessScope.h"
 #include "platform/headless/InputDriver.h"
 #include "treechecklist/ModernTreeCheckList.h"
-#include "treechecklist/SampleTree.h"
 
 namespace morvane {
 
@@ -39,10 +38,10 @@ constexpr int kScriptButtons = 5;
 // a second: three columns of buttons, the edit, and the tree below them.
 constexpr int kScriptWidth = 160, kScriptHeight = 150;
 
-// What leaves the script's buttons and tree as they were: painting, and the questions and news
-// the form sends every control, which neither acts on (a dialog key or character offered to all,
-// the focus having moved elsewhere, a hit test). An accelerator reaches a button's focus proxy,
-// whose click counts.
+// What leaves the script's buttons and tree as they were: painting, reading the caption (a paint
+// and an accelerator's test do), and the questions and news the form sends every control, which
+// neither acts on (a dialog key or character offered to all, the focus having moved elsewhere, a
+// hit test). An accelerator reaches a button's focus proxy, whose click counts.
 inline bool Untouching(unsigned Msg) {
     switch (Msg) {
         case WM_PAINT:
@@ -52,6 +51,8 @@ inline bool Untouching(unsigned Msg) {
         case CM_DIALOGCHAR:
         case CM_FOCUSCHANGED:
         case CM_HITTEST:
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
             return true;
         default:
             return false;
@@ -143,6 +144,37 @@ class TScriptTree : public TModernTreeCheckList {
     }
 };
 
+// The script's tree: each kind of row the control draws once, and few rows beyond, so that
+// building it anew and painting it costs little: a section with a caption band and one without,
+// an item with a glyph and a size whose sub-items are checked and not, a caption that wraps,
+// a rolled-in item with its replacement text, a disabled item (its sub-items come without check
+// boxes), a path that wraps at its backslashes and an item without sub-items. Nothing is selected
+// yet: the selection's frame is stretched over its rows at every paint, and scripts select
+// (ChangeTree, a click) whatever they draw it on.
+inline void BuildScriptTree(TModernTreeCheckList& Tree) {
+    Tree.BeginUpdate();
+    TModernTreeCheckListSectionList& Sections = Tree.Sections();
+    TModernTreeCheckListSection* Programs = Sections.Add("Programs", true);
+    TModernTreeCheckListItem* Tools = Programs->Items().Add("Tools", "", "glyph_folder.png");
+    Tools->SubItems().Add("Calculator", "", true);
+    Tools->SubItems().Add("Text editor with syntax colouring", "", false);
+    TModernTreeCheckListItem* Network = Programs->Items().Add("Network", "5 MB", "");
+    Network->SubItems().Add("File sharing", "", true);
+    Network->SetRolledInText("1 component, selected");
+    Network->SetRolledIn(true);
+    // Disabled before its sub-item is added.
+    TModernTreeCheckListItem* Security = Programs->Items().Add("Security (managed)", "", "");
+    Security->SetEnabled(false);
+    Security->SubItems().Add("Firewall", "on", true);
+    TModernTreeCheckListSection* Extra = Sections.Insert(Sections.Count(), "Extras");
+    Extra->Items()
+        .Add("Folders", "", "")
+        ->SubItems()
+        .Add("C:\\Program Files\\Morvane Controls\\Skins", "", false);
+    Extra->Items().Add("Item without sub-items", "", "");
+    Tree.EndUpdate();
+}
+
 class TUserScript {
   public:
     TUserScript() : TUserScript(nullptr, 0) {}
@@ -185,7 +217,8 @@ class TUserScript {
     }
 
     // What a script changes, in short: each button's presence and states, the edit's text,
-    // the tree's rows and selection, the focused control and the virtual clock's phase.
+    // the tree's rows, scrolling and selection, the focused control, the order of the controls
+    // and of tabbing, and whether the form aligns its controls.
     std::string State() const {
         std::string S;
         for (const TMVButton* B : FSlots->Buttons)
@@ -197,7 +230,7 @@ class TUserScript {
         int SectionIndex = -1, ItemIndex = -1, SubPos = -1;
         FTree->GetCurrentSelectionPos(SectionIndex, ItemIndex, SubPos);
         S += ":" + std::to_string(SectionIndex) + "," + std::to_string(ItemIndex) + "," +
-             std::to_string(SubPos);
+             std::to_string(SubPos) + "@" + std::to_string(FTree->OffsetY());
         const TWinControl* Focus = FForm->ActiveControl();
         S += "|" + std::string(Focus == FEdit   ? "edit"
                                : Focus == FTree ? "tree"
@@ -214,6 +247,7 @@ class TUserScript {
         S += ":" + std::to_string(FEdit->TabOrder()) + "," + std::to_string(FTree->TabOrder());
         for (const TMVButton* B : FSlots->Buttons)
             S += B ? "," + std::to_string(B->TabOrder()) : ",-";
+        if (FForm->AlignDisabled()) S += "|unaligned";
         return S;
     }
 
@@ -241,18 +275,22 @@ class TUserScript {
             if (FDeleteOnExit) Delete(0);
         };
         FForm->Show();
+        FForm->DisableAlign();
         Populate();
     }
 
-    // What a script may change beyond repair: the buttons and the tree, made anew.
-    // Painted once, so that every script starts at a painted form.
+    // What a script may change beyond repair: the buttons and the tree, made anew, aligned
+    // once (the caller holds the form's alignment, Reset from its deletions on) and painted
+    // once, so that every script starts at a painted form.
     void Populate() {
         FInput->MoveToScreen({-100, -100});  // off the form, for a new session and a kept one
         if (!FTree) {
             FTree = new TScriptTree(FForm);
             FTree->SetBounds(4, 74, 150, 70);
-            BuildSampleTree(*FTree);  // before it is shown, so that building paints nothing
+            // Built where it is shown: the end of building draws it once, and the form's paint
+            // then only shows it.
             FTree->SetParent(FForm);
+            BuildScriptTree(*FTree);
             if (FSlots->Buttons[0]) {
                 // Buttons made before it stay: the form's order of controls and of tabbing is
                 // put back as a new form has it (the edit, the tree, the buttons).
@@ -262,6 +300,7 @@ class TUserScript {
             FTree->Touched = false;
         }
         for (std::size_t I = 0; I < kScriptButtons; ++I) Create(I);
+        FForm->EnableAlign();
         FEdit->SetFocus();
         Application().ProcessMessages();
         // The order of tabbing, as a new form has it (the proxies join at their first paint).
@@ -280,8 +319,16 @@ class TUserScript {
                                                    : VK_MBUTTON))
                 FInput->Release(Button);
         FDeleteOnExit = FDeleteOnPress = false;
+        FInput->MoveToScreen({-100, -100});
+        FEdit->SetText("");
+        // Past the double-click time, so that the next script's first press is a press; what
+        // the clock sets off meanwhile (hover polls, a caret's blink) reaches the controls the
+        // script left, before it is known which of them stay.
+        FBackend->AdvanceTime(1000);
         // The buttons from the first one reached on are made anew, so that the controls (and
-        // the focus proxies' tab order) keep their order.
+        // the focus proxies' tab order) keep their order. What goes and what comes is aligned
+        // and painted once, in Populate.
+        FForm->DisableAlign();
         std::size_t Kept = 0;
         while (Kept < kScriptButtons && FSlots->Buttons[Kept] && FSlots->Buttons[Kept]->Pristine())
             ++Kept;
@@ -290,9 +337,6 @@ class TUserScript {
             delete FTree;
             FTree = nullptr;
         }
-        FEdit->SetText("");
-        // Past the double-click time, so that the next script's first press is a press.
-        FBackend->AdvanceTime(1000);
         Populate();
     }
 
@@ -377,7 +421,7 @@ class TUserScript {
         FTree->Touched = true;
         auto& Sections = FTree->Sections();
         if (Sections.Count() == 0) {
-            BuildSampleTree(*FTree);
+            BuildScriptTree(*FTree);
             return;
         }
         TModernTreeCheckListSection* Section = Sections.Get(Where % Sections.Count());

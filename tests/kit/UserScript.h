@@ -34,8 +34,8 @@
 namespace morvane {
 
 constexpr int kScriptButtons = 5;
-// The form is small, so that each step paints few pixels and a fuzzer runs thousands of scripts
-// a second: three columns of buttons, the edit, and the tree below them.
+// The form is small, so that each step paints few pixels: three columns of buttons, the edit, and
+// the tree below them.
 constexpr int kScriptWidth = 160, kScriptHeight = 150;
 
 // What leaves the script's buttons and tree as they were: painting, reading the caption (a paint

@@ -84,14 +84,8 @@ case "${1:-}" in
       # them on every run (two fifths of the time at the default). The plain schedule still
       # keeps every input that reaches new coverage, at twice the inputs a second.
       [ "$name" = input ] && opts+=(-entropic=0)
-      # ASan notes the stack of every allocation and free, 30 frames deep by default; the user
-      # script allocates thousands of times an input, and those notes take a seventh of its
-      # time. Five frames still name what allocated and freed a block a fault report shows (run
-      # the artifact again without this for whole stacks); finding faults is not changed.
-      local asan=${ASAN_OPTIONS:-}
-      [ "$name" = input ] && asan="malloc_context_size=5${asan:+:$asan}"
       mkdir -p "out/fuzz/$name"  # new inputs; the committed seeds stay as they are
-      ASAN_OPTIONS=$asan "$f" "${opts[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+      "$f" "${opts[@]}" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="out/fuzz/$name-" "out/fuzz/$name" "${seeds[@]}" \
         >"out/fuzz/$name.log" 2>&1 || rc=$?
       # One write, so that targets running at once do not interleave their lines.

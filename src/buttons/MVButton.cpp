@@ -127,9 +127,16 @@ void TMVButton::SetDown(bool Value) {
     }
 }
 
+// A button without a group is never down (SetDown keeps it so): one latched down comes up when
+// it leaves its group, as a form that stores it must read back the same.
 void TMVButton::SetGroupIndex(int Value) {
     if (Value == FGroupIndex) return;
     FGroupIndex = Value;
+    if (FGroupIndex == 0 && FDown) {
+        FDown = false;
+        FState = bsUp;
+        Repaint();
+    }
     UpdateExclusive();
 }
 

@@ -172,10 +172,18 @@ TEST_F(ButtonBehaviourTest, AGroupBroadcastFromAnotherKindOfControlIsIgnored) {
     EXPECT_TRUE(A->Down());
 }
 
+// Without a group a button is never down: it is not latched, and one latched comes up when it
+// leaves its group (else a form storing it would read back a different button).
 TEST_F(ButtonBehaviourTest, DownNeedsAGroup) {
     TMVButton* B = Add(20);
     B->SetDown(true);
     EXPECT_FALSE(B->Down());
+    TMVButton* Latched = Add(110, 2);
+    Latched->SetDown(true);
+    ASSERT_TRUE(Latched->Down());
+    Latched->SetGroupIndex(0);
+    EXPECT_FALSE(Latched->Down());
+    EXPECT_EQ(Latched->State(), bsUp);
 }
 
 TEST_F(ButtonBehaviourTest, DoubleClickReportsOnlyOnALatchedButton) {

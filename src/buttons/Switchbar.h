@@ -144,8 +144,6 @@ class MORVANE_API TSwitchbar : public TMVWinControl {
 
   private:
     static void CheckEntryIndex(int Index);
-    // The width of the whole interior, which the rows span whatever part the bitmaps hold.
-    int InteriorWidth() const;
     // The part of the row at Top (whole interior) that the drawing bitmap holds, in its
     // coordinates; empty when none of it is held.
     TRect HeldRow(int Top) const;

@@ -32,13 +32,9 @@ int TSwitchbar::ItemTop(int Index) const {
     return FTopSpacing + FHeaderHeight + (Index - 1) * FItemHeight;
 }
 
-int TSwitchbar::InteriorWidth() const {
-    return std::max(Width() - 2 * BorderWidthH(), 0);
-}
-
 TRect TSwitchbar::HeldRow(int Top) const {
     const TPoint O = DrawOrigin();
-    const TRect Row{FLeftSpacing - O.X, Top - O.Y, InteriorWidth() - FLeftSpacing - O.X,
+    const TRect Row{FLeftSpacing - O.X, Top - O.Y, InteriorSize().cx - FLeftSpacing - O.X,
                     Top - O.Y + FItemHeight};
     const TRect Held = IntersectRect(Row, Bitmap().BoundsRect());
     return Held.IsEmpty() ? TRect{} : Held;
@@ -111,7 +107,7 @@ void TSwitchbar::Paint() {
 }
 
 void TSwitchbar::DrawHeader(TCanvas& Canvas) {
-    const int W = InteriorWidth();
+    const int W = InteriorSize().cx;
     const TPoint O = DrawOrigin();
     Canvas.Brush().SetColor(clBtnFace);
     Canvas.Font().SetName("Tahoma");
@@ -174,7 +170,7 @@ void TSwitchbar::DrawItem(int Index, TButtonStyle Style) {
     // The row's place on the drawing bitmap; the bookkeeping keeps the whole interior's Top.
     const TPoint O = DrawOrigin();
     const int Top = ItemTop(Index);
-    const int L = FLeftSpacing - O.X, R = InteriorWidth() - FLeftSpacing - 1 - O.X;
+    const int L = FLeftSpacing - O.X, R = InteriorSize().cx - FLeftSpacing - 1 - O.X;
     const int T = Top - O.Y, B = T + FItemHeight - 1;
     const int IconY = (FItemHeight - 16) / 2 + T;
     int D = 0;  // the offset of a pushed-in button's content

@@ -23,12 +23,12 @@ namespace morvane {
 int TSwitchbar::ItemAtPos(int X, int Y) const {
     X -= BorderWidthH();
     Y -= BorderWidthV();
+    const TSize Interior = InteriorSize();
     const int Top = FTopSpacing + FHeaderHeight;
     // The first pixel row of each entry after the first counts toward the entry above.
     const int Item = (Y - Top - 1) / FItemHeight + 1;
-    const bool Over = X >= FLeftSpacing && X <= InteriorWidth() - FLeftSpacing - 1 && Y >= Top &&
-                      Y <= Height() - 2 * BorderWidthV() && Item <= FEntryCount &&
-                      Item != FSelection;
+    const bool Over = X >= FLeftSpacing && X <= Interior.cx - FLeftSpacing - 1 && Y >= Top &&
+                      Y <= Interior.cy && Item <= FEntryCount && Item != FSelection;
     return Over ? Item : 0;
 }
 

@@ -111,6 +111,10 @@ TPoint TMVWinControl::DrawOrigin() const {
             std::max(FImageRect.Top - FBorderWidthV, 0)};
 }
 
+TSize TMVWinControl::InteriorSize() const {
+    return {std::max(Width() - 2 * FBorderWidthH, 0), std::max(Height() - 2 * FBorderWidthV, 0)};
+}
+
 void TMVWinControl::PrepareBitmap() {
     FImageRect = WantedImageRect();
     const int W = std::max(Width(), 0), H = std::max(Height(), 0);

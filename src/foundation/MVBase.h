@@ -108,6 +108,9 @@ class MORVANE_API TMVWinControl : public TCustomControl {
     TRect FullImageRect() const;
     // Where the drawing bitmap's pixel (0, 0) lies in the whole interior's coordinates.
     TPoint DrawOrigin() const;
+    // The whole interior's size: the control less the border on each side, whatever part the
+    // drawing bitmap holds.
+    TSize InteriorSize() const;
     // The part of the control that can be seen: its rectangle clipped by the client area of
     // each of its parents (empty when none can be seen).
     TRect VisiblePart() const;

@@ -134,8 +134,6 @@ class MORVANE_API TALProgressBar : public TMVWinControl {
     void DrawColorBlending();
     void PaintPosText();
     void TileBitmap(const TBitmap32& Source, TBitmap32& Target);
-    // The whole interior's size (the bitmap holds the part from DrawOrigin on).
-    TSize InteriorSize() const;
     // Whether the bar image must be built at this rendering.
     bool BarImageNeeded() const;
 

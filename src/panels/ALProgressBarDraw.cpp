@@ -57,10 +57,6 @@ void TALProgressBar::Draw() {
     }
 }
 
-TSize TALProgressBar::InteriorSize() const {
-    return {std::max(Width() - 2 * BorderWidthH(), 0), std::max(Height() - 2 * BorderWidthV(), 0)};
-}
-
 TALProgressBar::TBarImageKey TALProgressBar::BarImageKey() const {
     TBarImageKey Key;
     Key.Tiled = !FBarBitmap->Empty();

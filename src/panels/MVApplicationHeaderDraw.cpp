@@ -25,7 +25,7 @@ void DrawPicture(TCanvas& Canvas, int X, int Y, const TPicture& Picture) {
 void TMVApplicationHeader::Draw() {
     ResetHeight();
     const int W = Bitmap().Width(), H = Bitmap().Height();
-    const int Whole = std::max(Width() - 2 * BorderWidthH(), 0);
+    const int Whole = InteriorSize().cx;
     const TPoint O = DrawOrigin();
     TBitmap32 Strip(W, H);
     Strip.Clear(kBlue);

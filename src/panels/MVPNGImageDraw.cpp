@@ -53,9 +53,7 @@ void TMVPNGImage::Draw() {
         const std::unique_ptr<TGraphic> Picture = DecodePicture(*FData, FIsPNG);
         FData->SetPosition(0);
         const int W = Picture->Width(), H = Picture->Height();
-        if (AutoSize() &&
-            (W != Width() - 2 * BorderWidthH() || H != Height() - 2 * BorderWidthV()) &&
-            RequestAutoSize(W, H))
+        if (AutoSize() && InteriorSize() != TSize{W, H} && RequestAutoSize(W, H))
             return;  // drawn at the next rendering, in the new size
         // The bitmap may hold only the part from DrawOrigin on.
         const TPoint O = DrawOrigin();

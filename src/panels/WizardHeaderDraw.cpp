@@ -38,8 +38,7 @@ bool IsBreakChar(char C) {
 // may hold only the part that can be seen.
 void TWizardHeader::Draw() {
     ResetHeight();
-    const int W = std::max(Width() - 2 * BorderWidthH(), 0);
-    const int H = std::max(Height() - 2 * BorderWidthV(), 0);
+    const auto [W, H] = InteriorSize();
     const TPoint O = DrawOrigin();
     const int StripH = std::max(H - 2, 0);
     const int TW = W, TH = StripH - 2;

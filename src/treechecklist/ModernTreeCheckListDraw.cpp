@@ -71,8 +71,7 @@ void TModernTreeCheckList::Draw() {
         // Laid out again only when something moved (see …Layout.cpp); CalcExtents places every
         // element too, so CalcAbsYPositions would add nothing. The width is the whole
         // interior's, which the bitmap has only when it holds the whole tree.
-        const int Width =
-            std::max(this->Width() - 2 * BorderWidthH(), 0) - GetSystemMetrics(SM_CXVSCROLL);
+        const int Width = InteriorSize().cx - GetSystemMetrics(SM_CXVSCROLL);
         std::array<TSize, TCLGlyphCount> GlyphSizes;
         for (int G = 0; G < TCLGlyphCount; ++G) {
             const TBitmap32& Glyph = FGraphics->Glyph(TTCLGlyph(G));
